@@ -1,0 +1,1 @@
+// The main window; arrives with the application shell.

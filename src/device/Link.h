@@ -1,0 +1,165 @@
+#pragma once
+// The unit's message set and the operations built from it. Pure protocol: the caller opens the
+// unit, stops and restarts the connection poll, makes the settle pause and shows the results.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "device/TimeService.h"
+#include "device/Transport.h"
+#include "model/Module1.h"
+
+namespace zv::device {
+
+using Report = std::array<std::uint8_t, kReportSize>;
+using Answer = std::array<std::uint8_t, kReportSize>;
+
+inline constexpr int kShortWaitMs = 100;   // identify, record requests, chunks, firmware messages
+inline constexpr int kLongWaitMs = 200;    // hold, release, recall
+inline constexpr int kSettlePauseMs = 300;
+inline constexpr int kFirmwarePauseMs = 500;
+inline constexpr int kFirmwareEndPauseMs = 2000;
+inline constexpr int kPollPeriodMs = 2000;
+
+// Requests (report id 0 first, message from byte 1, zeros behind).
+Report IdentifyRequest();
+Report HoldRequest();
+Report ReleaseRequest();
+Report ResetRequest();
+Report RecordReadRequest(int area, std::int64_t record);
+Report NextChunkRequest();
+Report RecordWriteHeader(int area, std::int64_t record);
+Report ChunkReport(const std::uint8_t* chunk64);
+Report RecallRequest(std::int64_t preset);
+Report FirmwareLineReport(const std::vector<std::uint8_t>& line);
+Report FirmwareProgressReport(int percent);
+
+// One operation's traffic on one open handle.
+class Session {
+ public:
+  Session(HidDevice& device, TimeService& time) : device_(device), time_(time) {}
+
+  // Drops answers still pending from earlier requests, sends `request` and waits up to waitMs for
+  // one answer. Returns true when an answer came; it is copied to *answer when given.
+  bool exchange(const Report& request, int waitMs, Answer* answer = nullptr);
+  // Sends without awaiting an answer.
+  void send(const Report& request);
+
+  TimeService& time() { return time_; }
+
+ private:
+  HidDevice& device_;
+  TimeService& time_;
+};
+
+// ---- Connection monitor ------------------------------------------------------------------
+
+struct IdentifyResult {
+  int state = 0;                      // ConnectDevice: 0 none, 1 update mode, 2 normal mode
+  bool incompatibleFirmware = false;  // a normal-mode answer with firmware outside 3.70..3.79
+  std::string connectionText;         // "Connected   SN:...  Update Mode" / "Connected  SN:...  FW: 3.71"
+};
+
+// Classifies an identify answer of `length` bytes (missing bytes count as 0).
+IdentifyResult ClassifyIdentify(const Answer& answer, int length);
+
+// One poll: finds the unit, sends the identify request, classifies the answer.
+IdentifyResult Identify(Transport& transport);
+
+// ---- Record read and write ----------------------------------------------------------------
+
+struct RecordOutcome {
+  bool complete = true;       // every request was answered
+  std::int64_t record = -1;   // where the first missing answer was, when not complete
+  int chunk = -1;
+};
+
+// The hold period of a record read: hold, the chunk requests, release. Areas 4 and 8 land in
+// bufferData; area 5 reads rows 0..3; area 8 is read record + 1 times. A missing chunk leaves its
+// bytes as they were. Yields before every chunk request.
+RecordOutcome ReadRecord(Session& session, DeviceImage& image, std::array<Byte, 257>& bufferData,
+                         int area, std::int64_t record);
+
+// The hold period of a record write, sent from a snapshot taken before the first message; areas 3
+// and 6 end without release and reset. Yields before every record write header.
+RecordOutcome WriteRecord(Session& session, const DeviceImage& image, int area, std::int64_t record);
+
+// ---- Recall and single requests -----------------------------------------------------------
+
+// Sends `request` on a fresh handle to the unit; returns whether it was answered within waitMs, or
+// nullopt when the unit could not be opened. waitMs 0 awaits no answer.
+std::optional<bool> SendAlone(Transport& transport, const Report& request, int waitMs);
+
+// ---- Bulk load and dump -------------------------------------------------------------------
+
+// Integer percentage of a bulk operation, reported only when it changes.
+class BulkProgress {
+ public:
+  explicit BulkProgress(std::int64_t total) : total_(total) {}
+  // Counts one record; returns the new percentage when it differs from the one shown last.
+  std::optional<int> advance();
+  std::int64_t done() const { return done_; }
+  std::int64_t total() const { return total_; }
+
+ private:
+  std::int64_t total_;
+  std::int64_t done_ = 0;
+  std::int64_t shown_ = 0;
+};
+
+struct BulkOutcome {
+  bool complete = false;
+  bool forceQuit = false;      // stopped because the program is closing
+  int area = -1;               // where the first missing answer was
+  std::int64_t record = -1;
+  int chunk = -1;              // -1: the record write header or the hold request
+};
+
+using ForceQuitFn = std::function<bool()>;
+using RecordDoneFn = std::function<void()>;
+
+// Reads every record of every area into `scratch` within one hold period. Stops at the first
+// missing answer or at ForceQuit; the release request is sent on every way out.
+BulkOutcome BulkLoad(Session& session, DeviceImage& scratch, const ForceQuitFn& forceQuit,
+                     const RecordDoneFn& recordDone);
+
+// What a dump sends, from the rows of the area and range choosers.
+struct DumpPlan {
+  std::array<bool, 10> send{};
+  std::array<std::int64_t, 10> first{};
+  std::array<std::int64_t, 10> last{};
+  std::int64_t total = 0;
+};
+// areaRow: 0 All Data, 1 Presets, 2 Songs, 3 Setlist, 4 Switches, 5 Global, 6 Admin.
+// from/to: the range choosers' rows for rows 1..3 (clamped to the area).
+DumpPlan PlanDump(int areaRow, std::int64_t from, std::int64_t to);
+
+// Sends the planned records from a snapshot of `image` within one hold period. Stops at the first
+// missing answer or at ForceQuit; release and reset are sent on every way out.
+BulkOutcome BulkDump(Session& session, const DeviceImage& image, const DumpPlan& plan,
+                     const ForceQuitFn& forceQuit, const RecordDoneFn& recordDone);
+
+// ---- Firmware update ----------------------------------------------------------------------
+
+struct FirmwareOutcome {
+  bool completed = false;
+  bool forceQuit = false;
+  std::int64_t failedLine = -1;  // the line whose acknowledgement (or whose progress message's) was missing
+  bool failedOnProgress = false;
+};
+
+using FirmwareProgressFn = std::function<void(int percent)>;
+
+// Sends lines 0..n-1, each acknowledged, with progress messages as the schedule gives them; yields
+// before every line. `progress` is called with each percentage sent.
+FirmwareOutcome SendFirmware(Session& session, const std::vector<std::vector<std::uint8_t>>& lines,
+                             const ForceQuitFn& forceQuit, const FirmwareProgressFn& progress);
+
+// True when `answer` of `length` bytes is the firmware acknowledgement F0 06 F7.
+bool IsFirmwareAck(const Answer& answer, int length);
+
+}  // namespace zv::device

@@ -1,0 +1,94 @@
+#pragma once
+// What the pages and dialogs may ask of the main window. Pages include this and the model only;
+// the main window is the hub between them.
+
+#include <QRgb>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "device/TimeService.h"
+#include "device/Transport.h"
+#include "model/Module1.h"
+#include "shell/ControlTables.h"
+#include "shell/Prompter.h"
+
+namespace zv {
+
+enum class TransferKind { Record, BulkLoad, Dump, Firmware };
+
+class IShell {
+ public:
+  virtual ~IShell() = default;
+
+  // Shared state and services
+  virtual Module1& module() = 0;
+  virtual ControlTables& tables() = 0;
+  virtual Prompter& prompter() = 0;
+  virtual device::TimeService& time() = 0;
+  virtual device::Transport& transport() = 0;
+
+  // Header
+  virtual void SetHelp(const QString& text) = 0;     // Lbl_Help
+  virtual void SetStatus(const QString& text) = 0;   // Lbl_Status
+  virtual QString Status() const = 0;
+  virtual void SetPercent(const QString& text) = 0;  // Lbl_percent
+  virtual void SetProgress(int value) = 0;           // ProgressBar1, 0..100
+  virtual void SetLamp(QRgb colour) = 0;             // Rr_Connect fill
+  virtual void EnBtnRr(std::int64_t b) = 0;          // 0 disables the page-button bar
+
+  // Connection poll timer Tmr_Connect
+  virtual void StopConnectTimer() = 0;
+  virtual void StartConnectTimer() = 0;  // repeating; the next tick comes one full period later
+  virtual void ResetConnect() = 0;
+
+  // One transfer at a time: a record transfer, bulk load, dump or firmware update refuses to start
+  // while another runs, and the poll and the recall skip their turn.
+  virtual bool BeginTransfer(TransferKind kind) = 0;
+  virtual void EndTransfer() = 0;
+  virtual std::optional<TransferKind> RunningTransfer() const = 0;
+
+  virtual std::int64_t HidError() const = 0;
+  virtual void SetHidError(std::int64_t value) = 0;
+
+  // Record transfers and single requests. DeviceRead/DeviceWrite return true when every request
+  // was answered; a caller merging a read into the image refuses an incomplete one.
+  virtual bool DeviceRead(std::int64_t area, std::int64_t record) = 0;
+  virtual bool DeviceWrite(std::int64_t area, std::int64_t record) = 0;
+  virtual void RecallPst(std::int64_t preset) = 0;
+  virtual void SendHld() = 0;
+  virtual void SendRls() = 0;
+  virtual void SendRst() = 0;
+
+  // Whole-image redisplay and the refresh of other pages after an edit
+  virtual void ReadTtl() = 0;
+  virtual void DisplayNew() = 0;
+  virtual void DisplayLoad() = 0;
+  virtual void ChangePstTtl(std::int64_t preset) = 0;
+  virtual void ChangeSetTtl(std::int64_t setlist) = 0;
+  virtual void ChangeSwTtl(std::int64_t row) = 0;
+  virtual void ChangeDev(std::int64_t device) = 0;
+  virtual void ChangeSngPis(std::int64_t entry) = 0;
+  virtual void ChangePstOdr() = 0;
+
+  // The service data window (created on first use, modeless)
+  virtual void ShowServiceWindow() = 0;
+};
+
+// Holds the transfer slot for one scope.
+class TransferScope {
+ public:
+  TransferScope(IShell& shell, TransferKind kind) : shell_(shell), held_(shell.BeginTransfer(kind)) {}
+  ~TransferScope() {
+    if (held_) shell_.EndTransfer();
+  }
+  TransferScope(const TransferScope&) = delete;
+  TransferScope& operator=(const TransferScope&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  IShell& shell_;
+  bool held_;
+};
+
+}  // namespace zv

@@ -1,0 +1,46 @@
+#pragma once
+// Message boxes, file dialogs and context menus, behind one seam so tests can answer them.
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace zv {
+
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+  // OK/Cancel box with the caution icon; true on OK.
+  virtual bool confirm(const QString& text) = 0;
+  // Box with the information icon and OK.
+  virtual void inform(const QString& text) = 0;
+  // Box with the caution icon and OK.
+  virtual void caution(const QString& text) = 0;
+  // Plain box with OK.
+  virtual void plain(const QString& text) = 0;
+  // Open and save dialogs restricted to one file type ("Zvd File (*.zvd)"); empty when cancelled.
+  virtual QString openFile(const QString& filter) = 0;
+  virtual QString saveFile(const QString& filter, const QString& extension) = 0;
+  // Context menu of `items` at a screen position; the chosen item or empty.
+  virtual QString chooseMenuItem(const QStringList& items, const QPoint& globalPos) = 0;
+};
+
+// The real dialogs, parented to `parent`.
+class QtPrompter final : public Prompter {
+ public:
+  explicit QtPrompter(QWidget* parent) : parent_(parent) {}
+  bool confirm(const QString& text) override;
+  void inform(const QString& text) override;
+  void caution(const QString& text) override;
+  void plain(const QString& text) override;
+  QString openFile(const QString& filter) override;
+  QString saveFile(const QString& filter, const QString& extension) override;
+  QString chooseMenuItem(const QStringList& items, const QPoint& globalPos) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace zv

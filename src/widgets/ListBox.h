@@ -1,0 +1,76 @@
+#pragma once
+// List box with cells of text and per-cell colours, built on Qt's model/view ("Lbx_").
+
+#include <QColor>
+#include <QPoint>
+#include <QStringList>
+#include <QTableView>
+#include <functional>
+
+namespace zv::ui {
+
+class ListBoxModel;
+
+struct CellColors {
+  QColor background;
+  QColor text;
+};
+
+class ListBox : public QTableView {
+  Q_OBJECT
+ public:
+  explicit ListBox(int columns, QWidget* parent = nullptr);
+  ~ListBox() override;
+
+  int columnCount() const;
+  void setColumnWidths(const QList<int>& widths);  // empty: equal shares
+  void setColumnAlignment(int column, Qt::Alignment alignment);
+
+  int rowCount() const;
+  void addRow(const QStringList& cells);
+  void removeAllRows();
+  void setRowCount(int rows);                       // new cells empty
+  void setCell(int row, int column, const QString& text);  // ignored outside the list
+  QString cell(int row, int column) const;
+
+  // Selecting from code fires rowSelected like the user's choice, unless signals are blocked.
+  void selectRow(int row);  // -1: none
+  int selectedRow() const;
+  void setRowMustStaySelected(bool on);
+
+  // Colours of every cell; the default paints white on black and the selected row as given.
+  using CellPainter = std::function<CellColors(int row, int column, bool selected)>;
+  void setCellPainter(CellPainter painter);
+  static CellPainter SelectedRowPainter(const QColor& selectedBackground, const QColor& selectedText);
+
+  // Lets the user drag a row onto another row; reported by rowDropped (the list itself is not
+  // changed, the page moves its records and refills).
+  void setDragReorder(bool on);
+
+ signals:
+  void rowSelected(int row);                  // -1 when no row is selected
+  void cellClicked(int row, int column);
+  void cellDoubleClicked(int row, int column);
+  void contextMenuAt(int row, QPoint globalPos);
+  void rowDragStarted(int row);
+  void rowDropped(int fromRow, int toRow);
+  void entered();
+  void exited();
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent*) override;
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
+  void startDrag(Qt::DropActions supportedActions) override;
+  void dragEnterEvent(QDragEnterEvent*) override;
+  void dragMoveEvent(QDragMoveEvent*) override;
+  void dropEvent(QDropEvent*) override;
+
+ private:
+  ListBoxModel* model_;
+  bool mustStaySelected_ = false;
+  int dragRow_ = -1;
+  int lastSelected_ = -1;
+};
+
+}  // namespace zv::ui

@@ -1,0 +1,41 @@
+#pragma once
+// The dark look: named colours, fonts and the one application-wide palette.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class QApplication;
+
+namespace zv::ui {
+
+constexpr QRgb kBlack = 0x000000;
+constexpr QRgb kWhite = 0xFFFFFF;
+constexpr QRgb kLit = 0x0080FF;        // current page button, offered operation, selected row (global lists)
+constexpr QRgb kUnlit = 0x002040;      // other page buttons
+constexpr QRgb kDarkText = 0x3F3F3F;   // caption of an operation not offered
+constexpr QRgb kNullText = 0x222222;   // caption of an unused popup
+constexpr QRgb kDimText = 0x444444;
+constexpr QRgb kRowGreen = 0x008000;   // selected row of the preset, songs, switch and copy lists
+constexpr QRgb kLampUpdate = 0xFF0000;
+constexpr QRgb kSwitchBorder = 0xAAAAAA;
+
+inline QColor Color(QRgb rgb) { return QColor::fromRgb(rgb); }
+
+// Palette and style for the whole application (black backgrounds, white text).
+void ApplyDarkLook(QApplication& app);
+
+// "System" font at `points` (0: the toolkit's default size).
+QFont SystemFont(int points, bool bold = false);
+// The fixed-pitch data font: Consolas where installed, else the system's fixed font.
+QFont DataFont(int points);
+
+// Title bytes as shown: each byte one Latin-1 character, control characters shown as U+00B7.
+QString TitleToDisplay(std::string_view bytes);
+// Typed text as code points, for StoreTitle.
+std::u32string ToCodePoints(const QString& text);
+
+}  // namespace zv::ui

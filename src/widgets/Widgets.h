@@ -1,0 +1,158 @@
+#pragma once
+// Shared controls of the pages: framed boxes, ovals, picture canvases, bevel buttons, popups,
+// title fields and the page panel. Each emits plain signals; pages wire them to their handlers.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+#include <vector>
+
+namespace zv::ui {
+
+// Rounded rectangle that parents the controls drawn inside it ("Rr_").
+class RoundBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit RoundBox(QWidget* parent = nullptr);
+  void setFillColor(const QColor& c);
+  QColor fillColor() const { return fill_; }
+  void setBorder(const QColor& c, qreal width);  // width 0: no border
+  QColor borderColor() const { return border_; }
+  void setCornerSize(int w, int h);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QColor fill_{Qt::black};
+  QColor border_{Qt::white};
+  qreal borderWidth_ = 0.5;
+  int cornerW_ = 16;
+  int cornerH_ = 16;
+};
+
+// Ellipse with border and fill colours ("Ovl_"); reports the mouse.
+class Oval : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Oval(QWidget* parent = nullptr);
+  void setBorderColor(const QColor& c);
+  void setFillColor(const QColor& c);
+  QColor borderColor() const { return border_; }
+  QColor fillColor() const { return fill_; }
+
+ signals:
+  void entered();
+  void exited();
+  void pressed();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+
+ private:
+  QColor border_{Qt::white};
+  QColor fill_{Qt::white};
+};
+
+// Shows one picture from its top-left corner ("Cv_", "Cvs_"); a null picture shows nothing.
+class PictureCanvas : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PictureCanvas(QWidget* parent = nullptr);
+  void setPicture(const QPixmap& picture);
+  const QPixmap& picture() const { return picture_; }
+
+ signals:
+  void pressed(QPoint pos);
+  void doubleClicked(QPoint pos);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override;
+
+ private:
+  QPixmap picture_;
+};
+
+// Flat bevel-style push button that takes no keyboard focus ("Btn_").
+class BevelButton : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit BevelButton(const QString& caption, QWidget* parent = nullptr);
+  void setColors(const QColor& background, const QColor& text);
+  QColor backgroundColor() const { return background_; }
+  QColor textColor() const { return text_; }
+
+ signals:
+  void entered();
+  void exited();
+
+ protected:
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
+
+ private:
+  void restyle();
+  QColor background_{Qt::black};
+  QColor text_{Qt::white};
+};
+
+// Popup menu ("Dcb_"). rowChosen fires for every new selection of a row (by the user or by
+// selectRow) and never for "no row"; refill() never fires it.
+class PopupMenu : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit PopupMenu(QWidget* parent = nullptr);
+  // Replaces the rows and selects `select` (-1: none) without firing rowChosen.
+  void refill(const QStringList& rows, int select = -1);
+  // Removes every row without firing rowChosen.
+  void removeAllRows();
+  // Selects a row as the user would, firing rowChosen when the row changes.
+  void selectRow(int row);
+  int selectedRow() const { return currentIndex(); }
+  int lastRow() const { return count() - 1; }
+
+ signals:
+  void rowChosen(int row);
+};
+
+// Title text field: at most 16 characters; reports each key release ("Txf_").
+class TitleField : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit TitleField(QWidget* parent = nullptr);
+
+ signals:
+  void keyReleased();
+  void entered();
+  void exited();
+
+ protected:
+  void keyReleaseEvent(QKeyEvent*) override;
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
+};
+
+// The page panel: children added with addPage; exactly one shows at a time ("Pnl_").
+class PagePanel : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PagePanel(QWidget* parent = nullptr);
+  // Adds `page` at (x, y) inside the panel; its index is the order of adding.
+  int addPage(QWidget* page, int x, int y);
+  void setSelectedIndex(int index);  // out-of-range indices are ignored
+  int selectedIndex() const { return selected_; }
+  int pageCount() const { return static_cast<int>(pages_.size()); }
+
+ private:
+  std::vector<QWidget*> pages_;
+  int selected_ = 0;
+};
+
+}  // namespace zv::ui
