@@ -1,1 +1,20 @@
-int main() { return 0; }
+#include <QApplication>
+
+#include "app/Main.h"
+#include "device/HidapiTransport.h"
+#include "shell/QtTimeService.h"
+#include "widgets/Look.h"
+
+int main(int argc, char** argv) {
+  QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  QApplication app(argc, argv);
+  QCoreApplication::setOrganizationName("Zandorvik");
+  QCoreApplication::setApplicationName("Zandorvik Editor");
+  zv::ui::ApplyDarkLook(app);
+
+  zv::device::HidapiTransport transport;
+  zv::QtTimeService time;
+  zv::Main window(transport, time);
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The editor's one main window: header, page panel, start-up and shutdown, the connection poll,
+// record transfers, and the hub through which the pages reach one another.
+
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "dialogs/WindowSecret.h"
+#include "shell/IShell.h"
+#include "widgets/Widgets.h"
+
+namespace zv {
+
+class Ctn_Trn;
+class Ctn_Pst;
+class Ctn_Ss;
+class Ctn_Sw;
+class Ctn_Glb;
+class Ctn_Open;
+
+class Main final : public QWidget, public IShell {
+  Q_OBJECT
+ public:
+  // The window is built and opened (Event_Open) here. Without a prompter it uses the real dialogs.
+  Main(device::Transport& transport, device::TimeService& time, Prompter* prompter = nullptr);
+  ~Main() override;
+
+  // IShell
+  Module1& module() override { return *module_; }
+  ControlTables& tables() override { return tables_; }
+  Prompter& prompter() override { return *prompter_; }
+  device::TimeService& time() override { return time_; }
+  device::Transport& transport() override { return transport_; }
+  void SetHelp(const QString& text) override;
+  void SetStatus(const QString& text) override;
+  QString Status() const override;
+  void SetPercent(const QString& text) override;
+  void SetProgress(int value) override;
+  void SetLamp(QRgb colour) override;
+  void EnBtnRr(std::int64_t b) override;
+  void StopConnectTimer() override;
+  void StartConnectTimer() override;
+  void ResetConnect() override;
+  bool BeginTransfer(TransferKind kind) override;
+  void EndTransfer() override;
+  std::optional<TransferKind> RunningTransfer() const override { return transfer_; }
+  std::int64_t HidError() const override { return hidError_; }
+  void SetHidError(std::int64_t value) override { hidError_ = value; }
+  bool DeviceRead(std::int64_t area, std::int64_t record) override;
+  bool DeviceWrite(std::int64_t area, std::int64_t record) override;
+  void RecallPst(std::int64_t preset) override;
+  void SendHld() override;
+  void SendRls() override;
+  void SendRst() override;
+  void ReadTtl() override;
+  void DisplayNew() override;
+  void DisplayLoad() override;
+  void ChangePstTtl(std::int64_t preset) override;
+  void ChangeSetTtl(std::int64_t setlist) override;
+  void ChangeSwTtl(std::int64_t row) override;
+  void ChangeDev(std::int64_t device) override;
+  void ChangeSngPis(std::int64_t entry) override;
+  void ChangePstOdr() override;
+  void ShowServiceWindow() override;
+
+  // Start-up, page selection, start page
+  void Event_Open();
+  void ActMainBtn(std::int64_t n);
+  void DisplayInitial();
+  void DataDefault();
+  void Tmr_Open_Action();
+  void Tmr_Connect_Action();
+  void Cvs_sec_DoubleClick();
+
+  // Accessors, named after the controls
+  ui::PagePanel* Pnl_Main() const { return pnlMain_; }
+  Ctn_Trn* Ctn_Trn1() const { return ctnTrn_; }
+  Ctn_Pst* Ctn_Pst1() const { return ctnPst_; }
+  Ctn_Sw* Ctn_Sw1() const { return ctnSw_; }
+  Ctn_Glb* Ctn_Glb1() const { return ctnGlb_; }
+  Ctn_Ss* Ctn_Ss1() const { return ctnSs_; }
+  Ctn_Open* Ctn_Open1() const { return ctnOpen_; }
+  QLabel* Lbl_Status() const { return lblStatus_; }
+  QLabel* Lbl_percent() const { return lblPercent_; }
+  ui::PictureCanvas* Unit_Logo() const { return unitLogo_; }
+  ui::RoundBox* Rr_Connect() const { return rrConnect_; }
+  ui::RoundBox* Rr_Btn() const { return rrBtn_; }
+  ui::BevelButton* Btn_MainPst() const { return btnMainPst_; }
+  ui::BevelButton* Btn_MainSs() const { return btnMainSs_; }
+  ui::BevelButton* Btn_MainSw() const { return btnMainSw_; }
+  ui::BevelButton* Btn_MainGlb() const { return btnMainGlb_; }
+  ui::BevelButton* Btn_MainTrn() const { return btnMainTrn_; }
+  QTimer* Tmr_Open() const { return tmrOpen_; }
+  QLabel* Lbl_Help() const { return lblHelp_; }
+  QTimer* Tmr_Connect() const { return tmrConnect_; }
+  ui::RoundBox* Rr_Progress() const { return rrProgress_; }
+  QProgressBar* ProgressBar1() const { return progressBar1_; }
+  ui::PictureCanvas* Cvs_sec() const { return cvsSec_; }
+  WindowSecret* ServiceWindow() const { return secret_; }
+
+  std::int64_t StartCnt = 0;
+  std::int64_t StartColor = 0;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void FillControlTables();
+  void ResetPageCursors();
+  void RedisplayEditingPages();
+  QString RecordName(std::int64_t area, std::int64_t record) const;
+
+  device::Transport& transport_;
+  device::TimeService& time_;
+  std::unique_ptr<Prompter> ownPrompter_;
+  Prompter* prompter_;
+  std::unique_ptr<Module1> module_;
+  ControlTables tables_;
+  std::int64_t hidError_ = 0;
+  std::optional<TransferKind> transfer_;
+  bool pollBusy_ = false;
+
+  ui::PagePanel* pnlMain_ = nullptr;
+  Ctn_Trn* ctnTrn_ = nullptr;
+  Ctn_Pst* ctnPst_ = nullptr;
+  Ctn_Sw* ctnSw_ = nullptr;
+  Ctn_Glb* ctnGlb_ = nullptr;
+  Ctn_Ss* ctnSs_ = nullptr;
+  Ctn_Open* ctnOpen_ = nullptr;
+  QLabel* lblStatus_ = nullptr;
+  QLabel* lblPercent_ = nullptr;
+  ui::PictureCanvas* unitLogo_ = nullptr;
+  ui::RoundBox* rrConnect_ = nullptr;
+  ui::RoundBox* rrBtn_ = nullptr;
+  ui::BevelButton* btnMainPst_ = nullptr;
+  ui::BevelButton* btnMainSs_ = nullptr;
+  ui::BevelButton* btnMainSw_ = nullptr;
+  ui::BevelButton* btnMainGlb_ = nullptr;
+  ui::BevelButton* btnMainTrn_ = nullptr;
+  QTimer* tmrOpen_ = nullptr;
+  QLabel* lblHelp_ = nullptr;
+  QTimer* tmrConnect_ = nullptr;
+  ui::RoundBox* rrProgress_ = nullptr;
+  QProgressBar* progressBar1_ = nullptr;
+  ui::PictureCanvas* cvsSec_ = nullptr;
+  QPointer<WindowSecret> secret_;
+};
+
+}  // namespace zv

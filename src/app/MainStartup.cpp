@@ -1,0 +1,139 @@
+// Start-up, shutdown, the start page's wheel and page selection.
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+#include "app/Ctn_Open.h"
+#include "app/Main.h"
+#include "dialogs/WindowSecret.h"
+#include "pages/global/Ctn_Glb.h"
+#include "pages/preset/Ctn_Pst.h"
+#include "pages/songs/Ctn_Ss.h"
+#include "pages/switch/Ctn_Sw.h"
+#include "pages/transfer/Ctn_Trn.h"
+#include "widgets/Look.h"
+#include "widgets/Pictures.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kWheelTicks = 30;
+constexpr int kWheelPhases = 12;
+
+// Routing tile pictures by tile picture index; the four states differ by file prefix.
+constexpr const char* kTileStems[] = {"IN",  "BF",  "L0102", "L03", "L04", "L05", "L06",
+                                      "L07", "L08", "L09",   "L10", "L11", "L12", "VA",
+                                      "VB",  "OL",  "OR",    "Dash", "Bnk"};
+
+std::vector<QPixmap> TilePictures(const char* prefix) {
+  std::vector<QPixmap> pictures;
+  for (const char* stem : kTileStems) pictures.push_back(ui::Picture(QString(prefix) + stem));
+  return pictures;
+}
+
+}  // namespace
+
+void Main::FillControlTables() {
+  tables_.SelBtn_Mn = {btnMainTrn_, btnMainPst_, btnMainSs_, btnMainSw_, btnMainGlb_};
+  tables_.SelBtn_Tr = {ctnTrn_->Btn_TransOpenF(), ctnTrn_->Btn_TransUpdate(), ctnTrn_->Btn_TransNew(),
+                       ctnTrn_->Btn_TransOpen(),  ctnTrn_->Btn_TransLoad(),   ctnTrn_->Btn_TransSave(),
+                       ctnTrn_->Btn_TransDump()};
+
+  // The routing pictures are read here, each once, "nIN.png" first and "nSg06.png" last.
+  tables_.SelPic_LpN = TilePictures("n");
+  tables_.SelPic_LpC = TilePictures("c");
+  tables_.SelPic_LpSN = TilePictures("sn");
+  tables_.SelPic_LpSC = TilePictures("sc");
+  tables_.SelPic_SgN.clear();
+  for (int i = 1; i <= 6; ++i) tables_.SelPic_SgN.push_back(ui::Picture(QString("nSg%1").arg(i, 2, 10, QChar('0'))));
+
+  tables_.SelWheel.clear();
+  for (int k = 1; k <= 12; ++k) tables_.SelWheel.push_back(ctnOpen_->OvalNumber(k));
+}
+
+void Main::Event_Open() {
+  Module1& m = *module_;
+  m.Version[0] = 3;
+  m.Version[1] = 71;
+  FillControlTables();
+  ActMainBtn(5);
+  ctnPst_->Tmr_CopyPst()->stop();
+  ctnSs_->Tmr_CopySng()->stop();
+  ctnSs_->Tmr_CopySet()->stop();
+  ctnSw_->Tmr_CopySw()->stop();
+  ctnOpen_->Trevalo_Logo()->setPicture(ui::Picture("Trevalo"));
+  rrBtn_->hide();
+  rrConnect_->hide();
+  rrProgress_->hide();
+  progressBar1_->hide();
+  lblStatus_->hide();
+  progressBar1_->setMaximum(100);
+  progressBar1_->setValue(0);
+  lblPercent_->setText(QString());
+  m.ForceQuit = 0;
+  m.OutOfFw = 0;
+  StartColor = 0;
+  StartCnt = 0;
+  ctnPst_->NrPgOnPst = 0;
+  ctnSw_->NrPgOnSw = 0;
+  DataDefault();
+  ReadTtl();
+  ctnTrn_->DisplayInitial();
+  ctnPst_->DisplayInitial(0);
+  ctnSs_->DisplayInitial();
+  ctnSw_->DisplayInitial();
+  ctnGlb_->DisplayInitial();
+}
+
+void Main::ActMainBtn(std::int64_t n) {
+  if (n < 0 || n > 5 || tables_.SelBtn_Mn.size() != 5) return;
+  for (ui::BevelButton* button : tables_.SelBtn_Mn) button->setColors(ui::Color(ui::kUnlit), ui::Color(ui::kWhite));
+  if (n <= 4) tables_.SelBtn_Mn[n]->setColors(ui::Color(ui::kLit), ui::Color(ui::kWhite));
+  pnlMain_->setSelectedIndex(static_cast<int>(n));
+}
+
+void Main::Tmr_Open_Action() {
+  int a = static_cast<int>(StartColor);
+  for (int n = kWheelPhases - 1; n >= 0; --n) {
+    const int grey = 250 - 20 * a;
+    if (n < static_cast<int>(tables_.SelWheel.size()) && tables_.SelWheel[n]) {
+      tables_.SelWheel[n]->setBorderColor(QColor(grey, grey, grey));
+      tables_.SelWheel[n]->setFillColor(QColor(grey, grey, grey));
+    }
+    a = (a + 1) % kWheelPhases;
+  }
+  StartColor = (StartColor + 1) % kWheelPhases;
+  if (++StartCnt >= kWheelTicks) {
+    tmrOpen_->stop();
+    StartCnt = 0;
+    DisplayInitial();
+  }
+}
+
+void Main::DisplayInitial() {
+  rrBtn_->show();
+  rrConnect_->show();
+  rrProgress_->show();
+  progressBar1_->show();
+  lblStatus_->show();
+  unitLogo_->setPicture(ui::Picture("Unit"));
+  ActMainBtn(1);
+}
+
+void Main::Cvs_sec_DoubleClick() { ctnTrn_->ShowLoginBox(); }
+
+void Main::closeEvent(QCloseEvent* event) {
+  // Leaving a firmware update half done can leave the unit unusable: ask first.
+  if (transfer_ == TransferKind::Firmware &&
+      !prompter_->confirm("A firmware update is running. Closing now leaves Zandorvik half-updated "
+                          "and it may not start again until it is updated once more. Close anyway?")) {
+    event->ignore();
+    return;
+  }
+  module_->ForceQuit = 1;
+  if (secret_) secret_->close();
+  event->accept();
+  QCoreApplication::exit(0);
+}
+
+}  // namespace zv
