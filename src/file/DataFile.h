@@ -26,7 +26,7 @@ void FileMake(Module1& m);
 // Checks m.BufferIn[0..289,750] frame by frame into a staging image, cleaning titles and SysEx
 // bytes, and only when every frame is sound replaces the whole image (switch LED rule applied).
 // Sets m.ChkBitError to 0 (good), 1 (bad frame; errorText names it, the image is untouched) or
-// 2 (sound but older than the editor).
+// 2 (sound but older than the editor). A frame that BufferIn is too short to hold is a bad frame.
 void FileArrange(Module1& m, std::string& errorText);
 
 // The conversion of an older file outside admin mode: function-switch modes 2 become 3 in global

@@ -27,8 +27,11 @@ struct FirmwareRead {
   }
 };
 
-// Cuts `bytes` into lines up to and including the end line. `progress` receives each even
-// percentage (complete lines / 140, at most 100) as it is reached.
+// Cuts `bytes` into lines up to and including the end line (the first line of at least 11 bytes
+// with "01" at positions 8 and 9); bytes after the last 0xF7 form no line. `progress` receives
+// each even percentage (complete lines / 140, at most 100) as it is reached, not for the end line.
+// A byte that would fall outside the buffer (column 51 of a line, or a line after line 20,000)
+// stops the reading with fits false and `problem` set; the lines read until then are kept.
 FirmwareRead ReadFirmware(std::span<const std::uint8_t> bytes,
                           const std::function<void(int percent)>& progress = {});
 
