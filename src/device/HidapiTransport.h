@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "device/Transport.h"
 
 namespace zv::device {
@@ -15,5 +17,8 @@ class HidapiTransport final : public Transport {
   std::vector<HidDeviceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override;
   std::unique_ptr<HidDevice> open(const std::string& path) override;
 };
+
+// hidapi's wide strings as UTF-8; code units that are no Unicode scalar value become U+FFFD.
+std::string WideToUtf8(const wchar_t* text);
 
 }  // namespace zv::device

@@ -24,6 +24,7 @@ inline constexpr int kSettlePauseMs = 300;
 inline constexpr int kFirmwarePauseMs = 500;
 inline constexpr int kFirmwareEndPauseMs = 2000;
 inline constexpr int kPollPeriodMs = 2000;
+inline constexpr int kMaxDrainReads = 32;  // stale answers dropped before one request, at most
 
 // Requests (report id 0 first, message from byte 1, zeros behind).
 Report IdentifyRequest();
@@ -35,7 +36,7 @@ Report NextChunkRequest();
 Report RecordWriteHeader(int area, std::int64_t record);
 Report ChunkReport(const std::uint8_t* chunk64);
 Report RecallRequest(std::int64_t preset);
-Report FirmwareLineReport(const std::vector<std::uint8_t>& line);
+Report FirmwareLineReport(const std::vector<std::uint8_t>& line);  // at most 64 bytes are taken
 Report FirmwareProgressReport(int percent);
 
 // One operation's traffic on one open handle.
@@ -46,7 +47,9 @@ class Session {
   // Drops answers still pending from earlier requests, sends `request` and waits up to waitMs for
   // one answer. Returns true when an answer came; it is copied to *answer when given.
   bool exchange(const Report& request, int waitMs, Answer* answer = nullptr);
-  // Sends without awaiting an answer.
+  // The same, returning the answer's length (0 when none came). Bytes not received read 0.
+  int exchangeRead(const Report& request, int waitMs, Answer& answer);
+  // Drops pending answers, then sends without awaiting an answer.
   void send(const Report& request);
 
   TimeService& time() { return time_; }
@@ -77,10 +80,14 @@ struct RecordOutcome {
   std::int64_t record = -1;   // where the first missing answer was, when not complete
   int chunk = -1;
 };
+// The answers counted are those to the chunk requests of a read and to the record write headers
+// and chunk reports of a write (chunk -1: the header); the hold and release answers are not
+// examined. Arguments outside the area's records send nothing and give complete = false.
 
 // The hold period of a record read: hold, the chunk requests, release. Areas 4 and 8 land in
 // bufferData; area 5 reads rows 0..3; area 8 is read record + 1 times. A missing chunk leaves its
-// bytes as they were. Yields before every chunk request.
+// bytes as they were and the read goes on. Yields before every chunk request.
+// Area 9: the caller stamps the editor version into bytes 16 and 17 afterwards.
 RecordOutcome ReadRecord(Session& session, DeviceImage& image, std::array<Byte, 257>& bufferData,
                          int area, std::int64_t record);
 
@@ -123,7 +130,10 @@ using ForceQuitFn = std::function<bool()>;
 using RecordDoneFn = std::function<void()>;
 
 // Reads every record of every area into `scratch` within one hold period. Stops at the first
-// missing answer or at ForceQuit; the release request is sent on every way out.
+// missing answer (the hold's included) or at ForceQuit; the release request is sent on every way
+// out, no reset. Yields before every chunk request; forceQuit is asked before every record and
+// recordDone called after every record read in full. The caller takes the scratch copy only when
+// complete, and stamps the version into its service block.
 BulkOutcome BulkLoad(Session& session, DeviceImage& scratch, const ForceQuitFn& forceQuit,
                      const RecordDoneFn& recordDone);
 
@@ -139,7 +149,9 @@ struct DumpPlan {
 DumpPlan PlanDump(int areaRow, std::int64_t from, std::int64_t to);
 
 // Sends the planned records from a snapshot of `image` within one hold period. Stops at the first
-// missing answer or at ForceQuit; release and reset are sent on every way out.
+// missing answer (hold, record write header or chunk report) or at ForceQuit; release and reset
+// are sent on every way out. Yields once at the start of every record, after asking forceQuit;
+// recordDone is called after every record sent in full.
 BulkOutcome BulkDump(Session& session, const DeviceImage& image, const DumpPlan& plan,
                      const ForceQuitFn& forceQuit, const RecordDoneFn& recordDone);
 
@@ -155,7 +167,9 @@ struct FirmwareOutcome {
 using FirmwareProgressFn = std::function<void(int percent)>;
 
 // Sends lines 0..n-1, each acknowledged, with progress messages as the schedule gives them; yields
-// before every line. `progress` is called with each percentage sent.
+// before every line. `progress` is called with each percentage, just before its message is sent.
+// The first missing acknowledgement ends the update; forceQuit is asked before every line. The
+// pauses around the update are the caller's.
 FirmwareOutcome SendFirmware(Session& session, const std::vector<std::vector<std::uint8_t>>& lines,
                              const ForceQuitFn& forceQuit, const FirmwareProgressFn& progress);
 

@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <vector>
+
+#include "device/Link.h"
+#include "model/ImageAreas.h"
+
+namespace zv::device {
+
+namespace {
+
+constexpr std::int64_t kMaxRecordIndex = 0xFFFF;  // the index travels as two bytes
+
+// One record moved within a record transfer: the index that travels and the image row it uses.
+struct Row {
+  std::int64_t index;
+  std::int64_t row;
+};
+
+bool HasRows(int area) { return area <= AreaSw || area == AreaSys; }
+
+// The rows of a record transfer, or none when the arguments name no record.
+std::vector<Row> RowsOf(int area, std::int64_t record, bool read) {
+  std::vector<Row> rows;
+  if (!IsArea(area)) return rows;
+  if (area == AreaSys) {  // the whole SysEx table, whatever record says
+    for (std::int64_t r = 0; r <= LastRecord(area); ++r) rows.push_back({r, r});
+    return rows;
+  }
+  if (record < 0 || record > kMaxRecordIndex) return rows;
+  if (HasRows(area)) {
+    if (record <= LastRecord(area)) rows.push_back({record, record});
+    return rows;
+  }
+  if (read && area == AreaGlb) {  // record + 1 reads of record 0
+    for (std::int64_t n = 0; n <= record; ++n) rows.push_back({0, 0});
+    return rows;
+  }
+  rows.push_back({record, 0});  // single-record areas: the index travels, the one table is used
+  return rows;
+}
+
+void Miss(RecordOutcome& outcome, std::int64_t record, int chunk) {
+  if (!outcome.complete) return;
+  outcome.complete = false;
+  outcome.record = record;
+  outcome.chunk = chunk;
+}
+
+}  // namespace
+
+RecordOutcome ReadRecord(Session& session, DeviceImage& image, std::array<Byte, 257>& bufferData, int area,
+                         std::int64_t record) {
+  const std::vector<Row> rows = RowsOf(area, record, true);
+  if (rows.empty()) return RecordOutcome{false, record, -1};
+  const bool toBuffer = area == AreaPgTtl || area == AreaGlb;
+
+  RecordOutcome outcome;
+  session.exchange(HoldRequest(), kLongWaitMs);
+  Answer answer{};
+  for (const Row& row : rows) {
+    std::span<Byte> target = toBuffer ? std::span<Byte>(bufferData).first(kAreas[area].recordBytes)
+                                      : Record(image, area, row.row);
+    for (int chunk = 0; chunk <= LastChunk(area); ++chunk) {
+      session.time().yield();
+      const Report request = chunk == 0 ? RecordReadRequest(area, row.index) : NextChunkRequest();
+      if (session.exchangeRead(request, kShortWaitMs, answer) > 0) {
+        std::copy_n(answer.begin(), kChunkBytes, target.begin() + chunk * kChunkBytes);
+      } else {
+        Miss(outcome, row.index, chunk);
+      }
+    }
+  }
+  session.exchange(ReleaseRequest(), kLongWaitMs);
+  return outcome;
+}
+
+RecordOutcome WriteRecord(Session& session, const DeviceImage& image, int area, std::int64_t record) {
+  const std::vector<Row> rows = RowsOf(area, record, false);
+  if (rows.empty()) return RecordOutcome{false, record, -1};
+
+  // The record as it stands now; the page may change the image while the write yields.
+  const int recordBytes = kAreas[area].recordBytes;
+  std::vector<Byte> snapshot;
+  snapshot.reserve(rows.size() * recordBytes);
+  for (const Row& row : rows) {
+    std::span<const Byte> source = Record(image, area, row.row);
+    snapshot.insert(snapshot.end(), source.begin(), source.end());
+  }
+
+  RecordOutcome outcome;
+  session.exchange(HoldRequest(), kLongWaitMs);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    session.time().yield();
+    if (!session.exchange(RecordWriteHeader(area, rows[i].index), kShortWaitMs)) Miss(outcome, rows[i].index, -1);
+    for (int chunk = 0; chunk <= LastChunk(area); ++chunk) {
+      const Byte* bytes = snapshot.data() + i * recordBytes + chunk * kChunkBytes;
+      if (!session.exchange(ChunkReport(bytes), kShortWaitMs)) Miss(outcome, rows[i].index, chunk);
+    }
+  }
+  // A switch or device-title write leaves the hold open for the page-title or device-table write
+  // that follows it.
+  if (area != AreaSw && area != AreaDevTtl) {
+    session.exchange(ReleaseRequest(), kLongWaitMs);
+    session.send(ResetRequest());
+  }
+  return outcome;
+}
+
+}  // namespace zv::device
