@@ -1,0 +1,259 @@
+// Reading and writing one record of an area.
+
+#include <gtest/gtest.h>
+
+#include "DeviceTestSupport.h"
+
+namespace zv::device::testing {
+namespace {
+
+using test::Fault;
+using test::RequestKind;
+namespace match = test::match;
+
+struct RecordCase {
+  int area;
+  std::int64_t record;
+  std::vector<std::int64_t> indices;  // record indices that travel, in order
+  int chunks;                         // per record
+};
+
+// Where each area's read lands and its write comes from, for the (area, record) of a case.
+std::span<const Byte> Target(const DeviceImage& image, const std::array<Byte, 257>& buffer, int area,
+                             std::int64_t row) {
+  if (area == AreaPgTtl) return std::span<const Byte>(buffer).first(256);
+  if (area == AreaGlb) return std::span<const Byte>(buffer).first(64);
+  return Record(image, area, area <= AreaSw || area == AreaSys ? row : 0);
+}
+
+const std::vector<RecordCase>& ReadCases() {
+  static const std::vector<RecordCase> cases = {
+      {0, 4, {4}, 3},     {0, 900, {900}, 3}, {1, 299, {299}, 1},          {2, 63, {63}, 4},
+      {3, 95, {95}, 2},   {4, 0, {0}, 4},     {5, 17, {0, 1, 2, 3}, 4},    {6, 0, {0}, 4},
+      {7, 0, {0}, 4},     {8, 0, {0}, 1},     {8, 1, {0, 0}, 1},           {9, 0, {0}, 1},
+  };
+  return cases;
+}
+
+TEST(ReadRecord, SendsTheAreasRequestsAndStoresTheAnswers) {
+  for (const RecordCase& c : ReadCases()) {
+    SCOPED_TRACE("area " + std::to_string(c.area) + " record " + std::to_string(c.record));
+    Rig rig;
+    FillPattern(rig.unit.memory(), 1);
+    auto image = std::make_unique<DeviceImage>();
+    FillPattern(*image, 2);
+    const auto before = std::make_unique<DeviceImage>(*image);
+    std::array<Byte, 257> buffer{};
+
+    const RecordOutcome outcome = ReadRecord(rig.link(), *image, buffer, c.area, c.record);
+    EXPECT_TRUE(outcome.complete);
+
+    std::vector<std::string> expected{Hex(HoldRequest())};
+    for (std::int64_t index : c.indices) {
+      expected.push_back(Hex(RecordReadRequest(c.area, index)));
+      for (int n = 1; n < c.chunks; ++n) expected.push_back(Hex(NextChunkRequest()));
+    }
+    expected.push_back(Hex(ReleaseRequest()));
+    EXPECT_EQ(Hex(rig.unit.received()), expected);
+    EXPECT_EQ(rig.time.yields(), static_cast<int>(c.indices.size()) * c.chunks);
+
+    // The unit's bytes land where the area's reads go; nothing else changes.
+    auto expectedImage = std::make_unique<DeviceImage>(*before);
+    for (std::int64_t index : c.indices) {
+      std::span<const Byte> from = Record(rig.unit.memory(), c.area, index);
+      std::span<const Byte> to = Target(*image, buffer, c.area, index);
+      EXPECT_TRUE(std::equal(from.begin(), from.end(), to.begin(), to.end()));
+      if (c.area != AreaPgTtl && c.area != AreaGlb) {
+        std::span<Byte> e = Record(*expectedImage, c.area, c.area <= AreaSw || c.area == AreaSys ? index : 0);
+        std::copy(from.begin(), from.end(), e.begin());
+      }
+    }
+    EXPECT_TRUE(*image == *expectedImage) << "bytes outside the record changed";
+  }
+}
+
+TEST(ReadRecord, ServiceBlockIsStoredAsTheUnitSentIt) {
+  Rig rig;
+  rig.unit.memory().DataSec[16] = 9;
+  rig.unit.memory().DataSec[17] = 99;
+  DeviceImage image;
+  std::array<Byte, 257> buffer{};
+  ReadRecord(rig.link(), image, buffer, AreaSec, 0);
+  EXPECT_EQ(image.DataSec[16], 9);  // the caller stamps the version
+  EXPECT_EQ(image.DataSec[17], 99);
+}
+
+TEST(ReadRecord, MissingChunkKeepsItsBytesAndTheReadGoesOn) {
+  for (Fault fault : {Fault::Silent, Fault::Late}) {
+    SCOPED_TRACE(fault == Fault::Silent ? "silent" : "late");
+    Rig rig;
+    FillPattern(rig.unit.memory(), 1);
+    auto image = std::make_unique<DeviceImage>();
+    FillPattern(*image, 2);
+    const auto old = image->DataPst[4];
+    std::array<Byte, 257> buffer{};
+    rig.unit.addFault(match::ReadChunk(0, 4, 1), fault);
+
+    const RecordOutcome outcome = ReadRecord(rig.link(), *image, buffer, AreaPst, 4);
+
+    EXPECT_FALSE(outcome.complete);
+    EXPECT_EQ(outcome.record, 4);
+    EXPECT_EQ(outcome.chunk, 1);
+    const auto& unitRow = rig.unit.memory().DataPst[4];
+    const auto& row = image->DataPst[4];
+    EXPECT_TRUE(std::equal(row.begin(), row.begin() + 64, unitRow.begin()));
+    EXPECT_TRUE(std::equal(row.begin() + 64, row.begin() + 128, old.begin() + 64));
+    // A late chunk 1 must not be taken for chunk 2.
+    EXPECT_TRUE(std::equal(row.begin() + 128, row.end(), unitRow.begin() + 128));
+    EXPECT_EQ(rig.unit.count(RequestKind::NextChunk), 2u);
+    EXPECT_EQ(rig.unit.count(RequestKind::Release), 1u);
+    EXPECT_EQ(rig.time.nowMs(), kShortWaitMs);
+  }
+}
+
+TEST(ReadRecord, YieldsBeforeEveryChunkRequest) {
+  Rig rig;
+  DeviceImage image;
+  std::array<Byte, 257> buffer{};
+  // At each turn, note which report the unit takes next.
+  std::vector<std::size_t> receivedAtYield;
+  rig.time.onYield = [&](int) { receivedAtYield.push_back(rig.unit.received().size()); };
+  ReadRecord(rig.link(), image, buffer, AreaSys, 0);
+
+  ASSERT_EQ(receivedAtYield.size(), 16u);
+  for (std::size_t at : receivedAtYield) {
+    ASSERT_LT(at, rig.unit.requests().size());
+    const RequestKind kind = rig.unit.requests()[at].kind;
+    EXPECT_TRUE(kind == RequestKind::RecordRead || kind == RequestKind::NextChunk);
+  }
+}
+
+const std::vector<RecordCase>& WriteCases() {
+  static const std::vector<RecordCase> cases = {
+      {0, 4, {4}, 3},  {0, 900, {900}, 3}, {1, 299, {299}, 1},       {2, 0, {0}, 4}, {3, 95, {95}, 2},
+      {4, 0, {0}, 4},  {5, 2, {0, 1, 2, 3}, 4}, {6, 0, {0}, 4}, {7, 0, {0}, 4}, {8, 0, {0}, 1}, {9, 0, {0}, 1},
+  };
+  return cases;
+}
+
+TEST(WriteRecord, SendsHeaderAndChunksAndEndsAsTheAreaDoes) {
+  for (const RecordCase& c : WriteCases()) {
+    SCOPED_TRACE("area " + std::to_string(c.area) + " record " + std::to_string(c.record));
+    Rig rig;
+    auto image = std::make_unique<DeviceImage>();
+    FillPattern(*image, 3);
+
+    const RecordOutcome outcome = WriteRecord(rig.link(), *image, c.area, c.record);
+    EXPECT_TRUE(outcome.complete);
+
+    std::vector<std::string> expected{Hex(HoldRequest())};
+    for (std::int64_t index : c.indices) {
+      expected.push_back(Hex(RecordWriteHeader(c.area, index)));
+      std::span<const Byte> source = Record(*image, c.area, c.area <= AreaSw || c.area == AreaSys ? index : 0);
+      for (int n = 0; n < c.chunks; ++n) expected.push_back(Hex(ChunkReport(source.data() + 64 * n)));
+    }
+    const bool holdStaysOpen = c.area == AreaSw || c.area == AreaDevTtl;
+    if (!holdStaysOpen) {
+      expected.push_back(Hex(ReleaseRequest()));
+      expected.push_back(Hex(ResetRequest()));
+    }
+    EXPECT_EQ(Hex(rig.unit.received()), expected);
+    EXPECT_EQ(rig.unit.held(), holdStaysOpen);
+    EXPECT_EQ(rig.time.yields(), static_cast<int>(c.indices.size()));
+    for (std::int64_t index : c.indices) {
+      const int row = c.area <= AreaSw || c.area == AreaSys ? static_cast<int>(index) : 0;
+      std::span<const Byte> sent = Record(*image, c.area, row);
+      std::span<const Byte> got = Record(rig.unit.memory(), c.area, row);
+      EXPECT_TRUE(std::equal(sent.begin(), sent.end(), got.begin(), got.end()));
+    }
+  }
+}
+
+TEST(WriteRecord, DeviceTitlesThenDeviceTableCloseOneHoldAtTheEnd) {
+  Rig rig;
+  DeviceImage image;
+  WriteRecord(rig.link(), image, AreaDevTtl, 0);
+  WriteRecord(rig.link(), image, AreaDevInfo, 0);
+  std::vector<RequestKind> kinds;
+  for (const auto& r : rig.unit.requests()) {
+    if (r.kind != RequestKind::WriteChunk) kinds.push_back(r.kind);
+  }
+  EXPECT_EQ(kinds, (std::vector<RequestKind>{RequestKind::Hold, RequestKind::WriteHeader, RequestKind::Hold,
+                                             RequestKind::WriteHeader, RequestKind::Release, RequestKind::Reset}));
+}
+
+TEST(WriteRecord, SendsTheRecordAsItStoodWhenTheWriteBegan) {
+  Rig rig;
+  auto image = std::make_unique<DeviceImage>();
+  FillPattern(*image, 4);
+  const auto original = image->DataSys;
+  // The page edits the table while the write gives the event loop its turns.
+  rig.time.onYield = [&](int) {
+    for (auto& row : image->DataSys) row.fill(0xEE);
+  };
+  WriteRecord(rig.link(), *image, AreaSys, 0);
+  EXPECT_EQ(rig.unit.memory().DataSys, original);
+}
+
+TEST(WriteRecord, YieldsBeforeEveryHeaderAndReportsTheFirstMissingAnswer) {
+  struct Case {
+    const char* name;
+    test::RequestMatch silent;
+    std::int64_t record;
+    int chunk;
+  };
+  const Case cases[] = {
+      {"header of row 2", match::WriteHeader(5, 2), 2, -1},
+      {"chunk 3 of row 1", match::WriteChunk(5, 1, 3), 1, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    rig.unit.addFault(c.silent, Fault::Silent);
+    std::vector<std::size_t> receivedAtYield;
+    rig.time.onYield = [&](int) { receivedAtYield.push_back(rig.unit.received().size()); };
+    DeviceImage image;
+
+    const RecordOutcome outcome = WriteRecord(rig.link(), image, AreaSys, 0);
+
+    EXPECT_FALSE(outcome.complete);
+    EXPECT_EQ(outcome.record, c.record);
+    EXPECT_EQ(outcome.chunk, c.chunk);
+    // The write still sends everything and closes the hold.
+    EXPECT_EQ(rig.unit.count(RequestKind::WriteChunk), 16u);
+    EXPECT_EQ(rig.unit.count(RequestKind::Reset), 1u);
+    ASSERT_EQ(receivedAtYield.size(), 4u);
+    for (std::size_t at : receivedAtYield) EXPECT_EQ(rig.unit.requests()[at].kind, RequestKind::WriteHeader);
+  }
+}
+
+TEST(RecordTransfer, ArgumentsOutsideTheAreaSendNothing) {
+  const std::pair<int, std::int64_t> cases[] = {{-1, 0}, {10, 0}, {255, 0}, {0, 901}, {1, 900}, {2, 64},
+                                               {3, 96}, {0, -1}, {4, -1}, {8, 65536}};
+  for (auto [area, record] : cases) {
+    SCOPED_TRACE("area " + std::to_string(area) + " record " + std::to_string(record));
+    Rig rig;
+    DeviceImage image;
+    std::array<Byte, 257> buffer{};
+    EXPECT_FALSE(ReadRecord(rig.link(), image, buffer, area, record).complete);
+    EXPECT_FALSE(WriteRecord(rig.link(), image, area, record).complete);
+    EXPECT_TRUE(rig.unit.received().empty());
+  }
+}
+
+TEST(RecordTransfer, UnplugMidReadReportsTheFirstLostChunk) {
+  Rig rig;
+  FillPattern(rig.unit.memory(), 1);
+  DeviceImage image;
+  std::array<Byte, 257> buffer{};
+  rig.unit.unplugAfter(3);  // hold, chunk 0, chunk 1 (lost with its answer)
+  const RecordOutcome outcome = ReadRecord(rig.link(), image, buffer, AreaPst, 0);
+  EXPECT_FALSE(outcome.complete);
+  EXPECT_EQ(outcome.chunk, 1);
+  EXPECT_EQ(Hex(rig.unit.lostWrites().back()), Hex(ReleaseRequest()));
+  EXPECT_TRUE(std::equal(image.DataPst[0].begin(), image.DataPst[0].begin() + 64, rig.unit.memory().DataPst[0].begin()));
+  EXPECT_TRUE(std::all_of(image.DataPst[0].begin() + 64, image.DataPst[0].end(), [](Byte b) { return b == 0; }));
+}
+
+}  // namespace
+}  // namespace zv::device::testing
