@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Defaults.h"
 #include "model/ImageAreas.h"
 
 namespace zv::file {
@@ -182,6 +183,18 @@ TEST_F(DataFileTest, RoundTripRestoresTheImage) {
     EXPECT_TRUE(m->image() == saved) << "seed " << seed;
     EXPECT_EQ(error, "earlier text");
   }
+}
+
+TEST_F(DataFileTest, DefaultImageRoundTrip) {
+  DataDefault(*m);
+  const DeviceImage defaults = m->image();
+  MakeFile();
+  EXPECT_EQ(m->BufferIn[0], 0xF5);
+  EXPECT_EQ(m->BufferIn[kFileSize - 1], 0xF7);
+  FillPattern(m->image(), 3);
+  FileArrange(*m, error);
+  EXPECT_EQ(m->ChkBitError, 0);
+  EXPECT_TRUE(m->image() == defaults);
 }
 
 TEST_F(DataFileTest, BadFrameNamesTheFrameAndLeavesImageAlone) {
