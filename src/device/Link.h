@@ -76,7 +76,7 @@ IdentifyResult Identify(Transport& transport);
 // ---- Record read and write ----------------------------------------------------------------
 
 struct RecordOutcome {
-  bool complete = true;       // every request was answered
+  bool complete = true;       // every request that carries the record was answered (below)
   std::int64_t record = -1;   // where the first missing answer was, when not complete
   int chunk = -1;
 };
