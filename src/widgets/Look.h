@@ -28,9 +28,11 @@ inline QColor Color(QRgb rgb) { return QColor::fromRgb(rgb); }
 // Palette and style for the whole application (black backgrounds, white text).
 void ApplyDarkLook(QApplication& app);
 
-// "System" font at `points` (0: the toolkit's default size).
+// "System" font at `points` (0: the toolkit's default size). The layouts were drawn at one pixel
+// per point, so the size is applied in pixels and captions fit their controls on any screen.
 QFont SystemFont(int points, bool bold = false);
-// The fixed-pitch data font: Consolas where installed, else the system's fixed font.
+// The fixed-pitch data font: Consolas where installed, else the system's fixed font; sized as
+// SystemFont.
 QFont DataFont(int points);
 
 // Title bytes as shown: each byte one Latin-1 character, control characters shown as U+00B7.
