@@ -1,1 +1,236 @@
 #include "widgets/Widgets.h"
+
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+
+namespace zv::ui {
+
+// ---- RoundBox ----------------------------------------------------------------------------------
+
+RoundBox::RoundBox(QWidget* parent) : QWidget(parent) {}
+
+void RoundBox::setFillColor(const QColor& c) {
+  fill_ = c;
+  update();
+}
+
+void RoundBox::setBorder(const QColor& c, qreal width) {
+  border_ = c;
+  borderWidth_ = width;
+  update();
+}
+
+void RoundBox::setCornerSize(int w, int h) {
+  cornerW_ = w;
+  cornerH_ = h;
+  update();
+}
+
+void RoundBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRectF r = QRectF(rect());
+  if (borderWidth_ > 0) {
+    const qreal half = borderWidth_ / 2;
+    r.adjust(half, half, -half, -half);
+    p.setPen(QPen(border_, borderWidth_));
+  } else {
+    p.setPen(Qt::NoPen);
+  }
+  p.setBrush(fill_);
+  // Corner sizes are the width and height of the corner ellipse.
+  p.drawRoundedRect(r, cornerW_ / 2.0, cornerH_ / 2.0);
+}
+
+// ---- Oval --------------------------------------------------------------------------------------
+
+Oval::Oval(QWidget* parent) : QWidget(parent) {}
+
+void Oval::setBorderColor(const QColor& c) {
+  border_ = c;
+  update();
+}
+
+void Oval::setFillColor(const QColor& c) {
+  fill_ = c;
+  update();
+}
+
+void Oval::setBorderWidth(qreal width) {
+  borderWidth_ = width;
+  update();
+}
+
+void Oval::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRectF r = QRectF(rect());
+  if (borderWidth_ > 0) {
+    const qreal half = borderWidth_ / 2;
+    r.adjust(half, half, -half, -half);
+    p.setPen(QPen(border_, borderWidth_));
+  } else {
+    p.setPen(Qt::NoPen);
+  }
+  p.setBrush(fill_);
+  p.drawEllipse(r);
+}
+
+void Oval::enterEvent(QEnterEvent*) { emit entered(); }
+void Oval::leaveEvent(QEvent*) { emit exited(); }
+
+void Oval::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  emit pressed();
+}
+
+// ---- PictureCanvas -----------------------------------------------------------------------------
+
+PictureCanvas::PictureCanvas(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void PictureCanvas::setPicture(const QPixmap& picture) {
+  picture_ = picture;
+  update();
+}
+
+void PictureCanvas::paintEvent(QPaintEvent*) {
+  if (picture_.isNull()) return;
+  QPainter p(this);
+  p.drawPixmap(0, 0, picture_);
+}
+
+void PictureCanvas::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  emit pressed(e->position().toPoint());
+}
+
+void PictureCanvas::mouseDoubleClickEvent(QMouseEvent* e) {
+  e->accept();
+  emit doubleClicked(e->position().toPoint());
+}
+
+// ---- BevelButton -------------------------------------------------------------------------------
+
+BevelButton::BevelButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setAutoDefault(false);
+  restyle();
+}
+
+void BevelButton::setColors(const QColor& background, const QColor& text) {
+  if (background == background_ && text == text_) return;
+  background_ = background;
+  text_ = text;
+  restyle();
+}
+
+void BevelButton::enterEvent(QEnterEvent* e) {
+  QPushButton::enterEvent(e);
+  emit entered();
+}
+
+void BevelButton::leaveEvent(QEvent* e) {
+  QPushButton::leaveEvent(e);
+  emit exited();
+}
+
+namespace {
+
+QColor Blend(const QColor& a, const QColor& b, double t) {
+  return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+                          static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+                          static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+}  // namespace
+
+void BevelButton::restyle() {
+  // A one-pixel bevel: lit top and left edges, shaded bottom and right edges.
+  const QColor light = Blend(background_, Qt::white, 0.3);
+  const QColor dark = Blend(background_, Qt::black, 0.5);
+  setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border-style: solid;"
+                               " border-width: 1px; border-color: %3 %4 %4 %3; padding: 0px; }")
+                    .arg(background_.name(), text_.name(), light.name(), dark.name()));
+}
+
+// ---- PopupMenu ---------------------------------------------------------------------------------
+
+PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
+  setFocusPolicy(Qt::ClickFocus);
+  connect(this, &QComboBox::currentIndexChanged, this, [this](int row) {
+    if (row >= 0) emit rowChosen(row);
+  });
+}
+
+void PopupMenu::refill(const QStringList& rows, int select) {
+  const QSignalBlocker block(this);
+  clear();
+  addItems(rows);
+  setCurrentIndex(select >= 0 && select < count() ? select : -1);
+}
+
+void PopupMenu::removeAllRows() {
+  const QSignalBlocker block(this);
+  clear();
+}
+
+void PopupMenu::addRow(const QString& text) {
+  const QSignalBlocker block(this);
+  const int selected = currentIndex();
+  addItem(text);
+  if (currentIndex() != selected) setCurrentIndex(selected);  // the first row would select itself
+}
+
+void PopupMenu::selectRow(int row) {
+  if (row < -1 || row >= count()) return;
+  setCurrentIndex(row);
+}
+
+// ---- TitleField --------------------------------------------------------------------------------
+
+TitleField::TitleField(QWidget* parent) : QLineEdit(parent) {
+  setMaxLength(16);
+  setFocusPolicy(Qt::ClickFocus);  // takes the focus by click or from code, never by Tab
+}
+
+void TitleField::keyReleaseEvent(QKeyEvent* e) {
+  QLineEdit::keyReleaseEvent(e);
+  emit keyReleased();
+}
+
+void TitleField::enterEvent(QEnterEvent* e) {
+  QLineEdit::enterEvent(e);
+  emit entered();
+}
+
+void TitleField::leaveEvent(QEvent* e) {
+  QLineEdit::leaveEvent(e);
+  emit exited();
+}
+
+// ---- PagePanel ---------------------------------------------------------------------------------
+
+PagePanel::PagePanel(QWidget* parent) : QWidget(parent) {}
+
+int PagePanel::addPage(QWidget* page, int x, int y) {
+  const int index = pageCount();
+  page->setParent(this);
+  page->move(x, y);
+  page->setVisible(index == selected_);
+  pages_.push_back(page);
+  return index;
+}
+
+void PagePanel::setSelectedIndex(int index) {
+  if (index < 0 || index >= pageCount()) return;
+  selected_ = index;
+  for (int i = 0; i < pageCount(); ++i) {
+    if (i != index) pages_[static_cast<std::size_t>(i)]->hide();
+  }
+  pages_[static_cast<std::size_t>(index)]->show();
+}
+
+}  // namespace zv::ui

@@ -40,8 +40,10 @@ class Oval : public QWidget {
   explicit Oval(QWidget* parent = nullptr);
   void setBorderColor(const QColor& c);
   void setFillColor(const QColor& c);
+  void setBorderWidth(qreal width);  // default 1; 0: no border
   QColor borderColor() const { return border_; }
   QColor fillColor() const { return fill_; }
+  qreal borderWidth() const { return borderWidth_; }
 
  signals:
   void entered();
@@ -57,6 +59,7 @@ class Oval : public QWidget {
  private:
   QColor border_{Qt::white};
   QColor fill_{Qt::white};
+  qreal borderWidth_ = 1.0;
 };
 
 // Shows one picture from its top-left corner ("Cv_", "Cvs_"); a null picture shows nothing.
@@ -113,6 +116,9 @@ class PopupMenu : public QComboBox {
   void refill(const QStringList& rows, int select = -1);
   // Removes every row without firing rowChosen.
   void removeAllRows();
+  // Appends a row without selecting it (an empty popup stays without selection) and without
+  // firing rowChosen.
+  void addRow(const QString& text);
   // Selects a row as the user would, firing rowChosen when the row changes.
   void selectRow(int row);
   int selectedRow() const { return currentIndex(); }

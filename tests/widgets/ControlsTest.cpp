@@ -1,0 +1,123 @@
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "widgets/Look.h"
+#include "widgets/Widgets.h"
+
+namespace zv::ui {
+namespace {
+
+QColor PixelAt(QWidget& w, QPoint p) { return w.grab().toImage().pixelColor(p); }
+
+TEST(BevelButton, ShowsItsColoursAndTakesNoFocus) {
+  BevelButton button("PRESET");
+  button.resize(100, 30);
+  EXPECT_EQ(button.focusPolicy(), Qt::NoFocus);
+
+  struct Case {
+    QRgb background;
+    QRgb text;
+  };
+  for (const Case& c : {Case{kUnlit, kWhite}, Case{kLit, kWhite}, Case{kBlack, kDarkText}}) {
+    button.setColors(Color(c.background), Color(c.text));
+    EXPECT_EQ(button.backgroundColor(), Color(c.background));
+    EXPECT_EQ(PixelAt(button, {4, 15}), Color(c.background));  // left of the caption
+  }
+}
+
+TEST(BevelButton, ReportsClicksAndTheMouse) {
+  BevelButton button("LEFT");
+  button.resize(80, 20);
+  QSignalSpy clicked(&button, &QPushButton::clicked);
+  QTest::mouseClick(&button, Qt::LeftButton);
+  EXPECT_EQ(clicked.count(), 1);
+  EXPECT_FALSE(button.hasFocus());
+}
+
+TEST(Shapes, PaintTheirFillAndBorder) {
+  RoundBox box;
+  box.resize(100, 50);
+  box.setFillColor(Color(kBlack));
+  box.setBorder(Color(kWhite), 1.0);
+  EXPECT_EQ(PixelAt(box, {50, 25}), Color(kBlack));
+  EXPECT_EQ(PixelAt(box, {50, 0}), Color(kWhite));
+  box.setBorder(Color(kWhite), 0);  // no border: the fill reaches the edge
+  EXPECT_EQ(PixelAt(box, {50, 0}), Color(kBlack));
+
+  Oval oval;
+  oval.resize(44, 44);
+  oval.setFillColor(Color(kLit));
+  oval.setBorderColor(QColor(0x5A, 0x5A, 0x5A));
+  oval.setBorderWidth(2);
+  EXPECT_EQ(PixelAt(oval, {22, 22}), Color(kLit));
+  EXPECT_EQ(PixelAt(oval, {22, 1}), QColor(0x5A, 0x5A, 0x5A));
+  EXPECT_NE(PixelAt(oval, {1, 1}), Color(kLit));  // outside the ellipse
+
+  QSignalSpy pressed(&oval, &Oval::pressed);
+  QTest::mousePress(&oval, Qt::RightButton, {}, {22, 22});
+  EXPECT_EQ(pressed.count(), 1);
+}
+
+TEST(PictureCanvas, ShowsItsPictureAndReportsPresses) {
+  PictureCanvas canvas;
+  canvas.resize(32, 50);
+  QPixmap red(32, 50);
+  red.fill(Qt::red);
+  canvas.setPicture(red);
+  EXPECT_EQ(PixelAt(canvas, {31, 49}), QColor(Qt::red));
+
+  QSignalSpy pressed(&canvas, &PictureCanvas::pressed);
+  QSignalSpy doubled(&canvas, &PictureCanvas::doubleClicked);
+  QTest::mousePress(&canvas, Qt::LeftButton, {}, {5, 7});
+  QTest::mouseDClick(&canvas, Qt::LeftButton, {}, {8, 9});
+  ASSERT_GE(pressed.count(), 1);
+  EXPECT_EQ(pressed.at(0).at(0).toPoint(), QPoint(5, 7));
+  ASSERT_EQ(doubled.count(), 1);
+  EXPECT_EQ(doubled.at(0).at(0).toPoint(), QPoint(8, 9));
+
+  canvas.setPicture(QPixmap());  // nothing shown
+  EXPECT_NE(PixelAt(canvas, {31, 49}), QColor(Qt::red));
+}
+
+TEST(TitleField, HoldsSixteenCharactersAndReportsEveryKeyRelease) {
+  TitleField field;
+  QSignalSpy released(&field, &TitleField::keyReleased);
+  QTest::keyClicks(&field, "ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(field.text(), "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(released.count(), 20);  // also for the refused characters
+  EXPECT_EQ(field.focusPolicy() & Qt::TabFocus, 0);
+}
+
+TEST(PagePanel, ShowsExactlyTheSelectedPage) {
+  PagePanel panel;
+  panel.resize(1200, 665);
+  std::vector<QWidget*> pages;
+  for (int i = 0; i < 3; ++i) {
+    auto* page = new QWidget;
+    page->resize(1160, 740);  // taller than the panel
+    EXPECT_EQ(panel.addPage(page, 20, 0), i);
+    pages.push_back(page);
+  }
+  panel.show();
+  auto shown = [&] {
+    std::vector<int> visible;
+    for (int i = 0; i < 3; ++i)
+      if (pages[static_cast<std::size_t>(i)]->isVisible()) visible.push_back(i);
+    return visible;
+  };
+  EXPECT_EQ(shown(), std::vector<int>{0});
+  EXPECT_EQ(pages[0]->pos(), QPoint(20, 0));
+
+  panel.setSelectedIndex(2);
+  EXPECT_EQ(shown(), std::vector<int>{2});
+  panel.setSelectedIndex(3);   // ignored
+  panel.setSelectedIndex(-1);  // ignored
+  EXPECT_EQ(shown(), std::vector<int>{2});
+  EXPECT_EQ(panel.selectedIndex(), 2);
+  EXPECT_EQ(panel.pageCount(), 3);
+}
+
+}  // namespace
+}  // namespace zv::ui
