@@ -42,6 +42,8 @@ class ListBox : public QTableView {
   using CellPainter = std::function<CellColors(int row, int column, bool selected)>;
   void setCellPainter(CellPainter painter);
   static CellPainter SelectedRowPainter(const QColor& selectedBackground, const QColor& selectedText);
+  // Asks the painter again for every cell (after state that the painter reads has changed).
+  void refreshColors();
 
   // Lets the user drag a row onto another row; reported by rowDropped (the list itself is not
   // changed, the page moves its records and refills).
@@ -53,6 +55,8 @@ class ListBox : public QTableView {
   void cellDoubleClicked(int row, int column);
   void contextMenuAt(int row, QPoint globalPos);
   void rowDragStarted(int row);
+  void rowDragEntered();                      // a row drag of this list enters it
+  void rowDragExited();                       // it leaves, or ends without a drop on the list
   void rowDropped(int fromRow, int toRow);
   void entered();
   void exited();
@@ -64,11 +68,22 @@ class ListBox : public QTableView {
   void startDrag(Qt::DropActions supportedActions) override;
   void dragEnterEvent(QDragEnterEvent*) override;
   void dragMoveEvent(QDragMoveEvent*) override;
+  void dragLeaveEvent(QDragLeaveEvent*) override;
   void dropEvent(QDropEvent*) override;
+  void changeEvent(QEvent*) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event = nullptr) const override;
 
  private:
+  friend class ListBoxModel;
+  void syncSelection();
+  void reportDrop(int fromRow, int toRow);
+  bool ownsDrag(const QDropEvent* e) const;
+
   ListBoxModel* model_;
   bool mustStaySelected_ = false;
+  bool dragReorder_ = false;
+  bool dragInside_ = false;
   int dragRow_ = -1;
   int lastSelected_ = -1;
 };
