@@ -1,0 +1,52 @@
+#include <QSize>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "widgets/Pictures.h"
+
+namespace zv::ui {
+namespace {
+
+struct Named {
+  QString name;
+  QSize size;
+};
+
+std::vector<Named> AllPictures() {
+  const QStringList stems{"IN",  "BF",  "L0102", "L03", "L04", "L05", "L06", "L07", "L08", "L09",
+                          "L10", "L11", "L12",   "VA",  "VB",  "OL",  "OR",  "Dash", "Bnk"};
+  std::vector<Named> all;
+  for (const char* state : {"n", "c", "sn", "sc"}) {
+    for (const QString& stem : stems) all.push_back({QString::fromLatin1(state) + stem, QSize(32, 50)});
+  }
+  for (int i = 1; i <= 6; ++i) all.push_back({QStringLiteral("nSg0%1").arg(i), QSize(20, 50)});
+  all.push_back({"Unit", QSize(191, 30)});
+  all.push_back({"Trevalo", QSize(200, 30)});
+  return all;
+}
+
+TEST(Pictures, EveryPictureLoadsAtItsSize) {
+  const std::vector<Named> all = AllPictures();
+  ASSERT_EQ(all.size(), 84u);
+  for (const Named& p : all) {
+    const QPixmap picture = Picture(p.name);
+    EXPECT_FALSE(picture.isNull()) << p.name.toStdString();
+    EXPECT_EQ(picture.size(), p.size) << p.name.toStdString();
+  }
+}
+
+TEST(Pictures, APresentPictureIsReadOnce) {
+  const QPixmap first = Picture("scL05");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Picture("scL05").cacheKey(), first.cacheKey());
+  EXPECT_EQ(PictureReads("scL05"), 1);
+}
+
+TEST(Pictures, AMissingPictureIsNullAndTriedAgain) {
+  EXPECT_TRUE(Picture("nL13").isNull());
+  EXPECT_TRUE(Picture("nL13").isNull());
+  EXPECT_EQ(PictureReads("nL13"), 2);
+  EXPECT_TRUE(Picture("").isNull());
+}
+
+}  // namespace
+}  // namespace zv::ui
