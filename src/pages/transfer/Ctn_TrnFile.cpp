@@ -1,0 +1,109 @@
+// NEW, OPEN and SAVE of the data file.
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <string>
+
+#include "file/DataFile.h"
+#include "pages/transfer/Ctn_Trn.h"
+#include "pages/transfer/TransferTexts.h"
+
+namespace zv {
+
+namespace {
+
+constexpr const char* kNewQuestion = "Start a new edit with default setting.";
+constexpr const char* kConverted = "Convert Old format to New format";
+constexpr const char* kOpened = "Data file opened successfully.";
+constexpr const char* kSaved = "Data file saved successfully.";
+
+// Reads a data file of the right length into the start of `buffer`. Returns an empty text on
+// success, else the caution text; `buffer` is left as it was unless the whole file was read.
+QString ReadDataFile(const QString& path, std::vector<Byte>& buffer) {
+  const QString name = QFileInfo(path).fileName();
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return transfer::DataFileUnreadableText(name, f.errorString());
+  const qint64 size = f.size();
+  if (size != static_cast<qint64>(file::kFileSize)) return transfer::DataFileWrongLengthText(name, size);
+  const QByteArray bytes = f.read(static_cast<qint64>(file::kFileSize));
+  if (bytes.size() != static_cast<qsizetype>(file::kFileSize)) {
+    return transfer::DataFileUnreadableText(name, f.errorString());
+  }
+  if (buffer.size() < file::kFileSize) buffer.resize(kTransferBufferSize);
+  std::copy(bytes.begin(), bytes.end(), buffer.begin());
+  return {};
+}
+
+}  // namespace
+
+void Ctn_Trn::Btn_TransNew_Action() {
+  if (!shell_.prompter().confirm(kNewQuestion)) return;
+  shell_.DisplayNew();
+}
+
+void Ctn_Trn::Btn_TransOpen_Action() {
+  Module1& m = shell_.module();
+  shell_.StopConnectTimer();
+  const QString path = shell_.prompter().openFile(file::kDataFileFilter);
+  m.ChkBitError = 0;
+  ErrorString.clear();
+  bool loaded = false;
+
+  if (!path.isEmpty() && QFileInfo(path).isFile()) {
+    const QString problem = ReadDataFile(path, m.BufferIn);
+    if (!problem.isEmpty()) {
+      m.ChkBitError = 1;
+      shell_.prompter().caution(problem);
+    } else {
+      std::string error;
+      file::FileArrange(m, error);
+      switch (m.ChkBitError) {
+        case 0:
+          shell_.DisplayLoad();
+          loaded = true;
+          break;
+        case 1:
+          ErrorString = QString::fromStdString(error);
+          shell_.prompter().plain(ErrorString);
+          break;
+        default:
+          if (m.Admin != 1 && file::ConvertOldFile(m)) shell_.prompter().plain(kConverted);
+          shell_.DisplayLoad();
+          loaded = true;
+          break;
+      }
+    }
+  }
+
+  if (loaded) shell_.SetStatus(kOpened);
+  m.ConnectDeviceOld = 0;
+  shell_.StartConnectTimer();
+}
+
+void Ctn_Trn::Btn_TransSave_Action() {
+  Module1& m = shell_.module();
+  shell_.StopConnectTimer();
+  file::FileMake(m);
+  const QString path = shell_.prompter().saveFile(file::kDataFileFilter, file::kDataFileExtension);
+  if (!path.isEmpty()) {
+    // The old file is replaced only once the new one has been written in full.
+    QSaveFile f(path);
+    const char* data = reinterpret_cast<const char*>(m.BufferOut.data());
+    const bool written = f.open(QIODevice::WriteOnly) &&
+                         f.write(data, static_cast<qint64>(file::kFileSize)) ==
+                             static_cast<qint64>(file::kFileSize);
+    const QString reason = f.errorString();
+    if (written && f.commit()) {
+      shell_.SetStatus(kSaved);
+    } else {
+      if (f.isOpen()) f.cancelWriting();
+      shell_.prompter().caution(
+          transfer::DataFileNotSavedText(QFileInfo(path).fileName(), written ? f.errorString() : reason));
+    }
+  }
+  m.ConnectDeviceOld = 0;
+  shell_.StartConnectTimer();
+}
+
+}  // namespace zv

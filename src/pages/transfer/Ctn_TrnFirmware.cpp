@@ -1,0 +1,131 @@
+// The firmware file OPEN and the firmware UPDATE.
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "device/Link.h"
+#include "file/FirmwareFile.h"
+#include "pages/transfer/Ctn_Trn.h"
+#include "pages/transfer/TransferTexts.h"
+#include "widgets/Look.h"
+
+namespace zv {
+
+namespace {
+
+constexpr const char* kFirmwareFileStatus = "Firmware File : ";
+constexpr const char* kUpdateQuestion = "Start Updating.";
+constexpr const char* kUpdating = "Updating...";
+constexpr const char* kUpdateCompleted = "Firmware Update completed.";
+constexpr const char* kNotConnected = "Not Connected";
+
+// More bytes than this cannot fit the firmware buffer; reading one byte past it is enough to tell.
+constexpr qint64 kFirmwareReadLimit =
+    static_cast<qint64>(file::kFirmwareMaxLines) * file::kFirmwareMaxLineBytes + 1;
+
+}  // namespace
+
+void Ctn_Trn::Btn_TransOpenF_Action() {
+  shell_.StopConnectTimer();
+  if (EnBtnOpenF) {
+    const QString path = shell_.prompter().openFile(file::kFirmwareFileFilter);
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+      const QString name = QFileInfo(path).fileName();
+      QFile f(path);
+      if (!f.open(QIODevice::ReadOnly)) {
+        shell_.prompter().caution(transfer::FirmwareFileUnreadableText(name, f.errorString()));
+      } else {
+        shell_.SetProgress(0);
+        const QByteArray bytes = f.read(kFirmwareReadLimit);
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+        file::FirmwareRead read = file::ReadFirmware(
+            std::span<const std::uint8_t>(data, static_cast<std::size_t>(bytes.size())), [this](int percent) {
+              shell_.SetProgress(percent);
+              shell_.SetPercent(transfer::PercentText(percent));
+            });
+        if (f.error() != QFileDevice::NoError) {
+          shell_.prompter().caution(transfer::FirmwareFileUnreadableText(name, f.errorString()));
+        } else if (!read.fits) {
+          // A file that does not fit the buffer is refused whole; the firmware read before stays.
+          shell_.prompter().caution(QString::fromStdString(read.problem));
+        } else {
+          firmware_ = std::move(read.lines);
+          FirmwareLine = read.firmwareLine;
+          shell_.SetStatus(kFirmwareFileStatus + name);
+        }
+      }
+    }
+    HaveFirmware = FirmwareLine >= file::kFirmwareMinUsableLine && FirmwareLine <= file::kFirmwareMaxUsableLine &&
+                   FirmwareLine < static_cast<std::int64_t>(firmware_.size());
+    EnBtnUpdate = HaveFirmware;
+    ControlBtn();
+    SettlePause(device::kFirmwareEndPauseMs);
+  }
+  shell_.SetProgress(0);
+  shell_.SetPercent(QString());
+  shell_.StartConnectTimer();
+}
+
+void Ctn_Trn::ShowFirmwareNotConnected() {
+  shell_.SetLamp(ui::kBlack);
+  shell_.SetStatus(kNotConnected);
+  shell_.SetPercent(QString());
+  shell_.SetProgress(0);
+  EnBtnOpenF = false;
+  EnBtnUpdate = false;
+  shell_.module().ConnectDevice = 0;
+  ControlBtn();
+}
+
+void Ctn_Trn::Btn_TransUpdate_Action() {
+  if (!HaveFirmware || FirmwareLine < 0 || FirmwareLine >= static_cast<std::int64_t>(firmware_.size())) return;
+  // Held to the end: closing the main window asks first while a firmware update runs.
+  TransferScope scope(shell_, TransferKind::Firmware);
+  if (!scope.held()) return;
+  Module1& m = shell_.module();
+  std::unique_ptr<device::HidDevice> unit = device::OpenUnit(shell_.transport());
+  shell_.StopConnectTimer();
+  SettlePause(device::kFirmwarePauseMs);
+
+  if (!unit || m.ConnectDevice != 1) {
+    ShowFirmwareNotConnected();
+  } else {
+    if (!shell_.prompter().confirm(kUpdateQuestion)) {
+      shell_.StartConnectTimer();
+      return;
+    }
+    BlockPage();
+    shell_.SetStatus(kUpdating);
+    shell_.SetPercent(transfer::PercentText(0));
+
+    // The lines sent are those of the file read when the update started.
+    const std::vector<std::vector<std::uint8_t>> lines(
+        firmware_.begin(), firmware_.begin() + static_cast<std::ptrdiff_t>(FirmwareLine + 1));
+    device::Session session(*unit, shell_.time());
+    const device::FirmwareOutcome outcome = device::SendFirmware(
+        session, lines, [&m] { return m.ForceQuit == 1; },
+        [this](int percent) {
+          shell_.SetProgress(percent);
+          shell_.SetStatus(kUpdating);
+          shell_.SetPercent(transfer::PercentText(percent));
+        });
+    if (outcome.forceQuit) return;  // the program is closing
+
+    SettlePause(device::kFirmwareEndPauseMs);
+    if (outcome.completed) {
+      shell_.SetStatus(kUpdateCompleted);
+      shell_.prompter().inform(kUpdateCompleted);
+      shell_.SetPercent(QString());
+      shell_.SetProgress(0);
+      m.ConnectDevice = 0;
+      unit.reset();
+    } else {
+      ShowFirmwareNotConnected();
+      shell_.prompter().caution(transfer::FirmwareFailedText(outcome, FirmwareLine));
+    }
+  }
+  shell_.StartConnectTimer();
+  UnblockPage();
+}
+
+}  // namespace zv

@@ -1,0 +1,108 @@
+#include "pages/transfer/TransferTexts.h"
+
+#include "file/DataFile.h"
+#include "model/ImageAreas.h"
+
+namespace zv::transfer {
+
+namespace {
+
+QString Number(std::int64_t n, int digits) { return QString("%1").arg(n, digits, 10, QChar('0')); }
+
+QStringList NumberedRows(const QString& word, int count, int digits) {
+  QStringList rows;
+  rows.reserve(count + 1);
+  for (int n = 1; n <= count; ++n) rows << word + Number(n, digits);
+  return rows;
+}
+
+// Where a bulk transfer stopped: the record, or the hold request before any record.
+QString StopPlace(const device::BulkOutcome& outcome) {
+  const QString record = RecordInWords(outcome.area, outcome.record);
+  if (record.isEmpty()) return "the start of the transfer";
+  return record;
+}
+
+}  // namespace
+
+QStringList DumpAreaRows() { return {"All Data", "Presets", "Songs", "Setlist", "Switches", "Global"}; }
+
+bool DumpAreaHasRange(int areaRow) { return areaRow >= 1 && areaRow <= 3; }
+
+QStringList DumpRangeRows(int areaRow) {
+  switch (areaRow) {
+    case 1: {
+      QStringList rows = NumberedRows("Preset ", 900, 3);
+      rows << "Global Pst";
+      return rows;
+    }
+    case 2:
+      return NumberedRows("Song ", 900, 3);
+    case 3:
+      return NumberedRows("Setlist ", 64, 2);
+    default:
+      return {};
+  }
+}
+
+QString PercentText(int percent) { return QString::number(percent) + " %"; }
+
+QString RecordInWords(int area, std::int64_t record) {
+  if (!IsArea(area) || record < 0 || record > LastRecord(area)) return {};
+  switch (area) {
+    case AreaPst: return record == 900 ? QString("Global Pst") : "Preset " + Number(record + 1, 3);
+    case AreaSng: return "Song " + Number(record + 1, 3);
+    case AreaSet: return "Setlist " + Number(record + 1, 2);
+    case AreaSw: return QString("Switch Pg.%1 Sw.%2").arg(record / 12 + 1).arg(Number(record % 12 + 1, 2));
+    case AreaPgTtl: return "Page Titles";
+    case AreaSys: return QString("SysEx row %1").arg(record + 1);
+    case AreaDevTtl: return "Device Titles";
+    case AreaDevInfo: return "Device List";
+    case AreaGlb: return "Global Record";
+    default: return "Service Block";
+  }
+}
+
+QString LoadStoppedText(const device::BulkOutcome& outcome) {
+  return "Data Load stopped: Zandorvik did not answer at " + StopPlace(outcome) +
+         ". The data in the editor has not been changed.";
+}
+
+QString DumpStoppedText(const device::BulkOutcome& outcome) {
+  return "Data Dump stopped: Zandorvik did not answer at " + StopPlace(outcome) +
+         ". The records from there on have not been sent.";
+}
+
+QString FirmwareFailedText(const device::FirmwareOutcome& outcome, std::int64_t firmwareLine) {
+  const QString line = QString("line %1 of %2").arg(outcome.failedLine + 1).arg(firmwareLine + 1);
+  if (outcome.failedOnProgress) {
+    return "Firmware Update failed: Zandorvik did not acknowledge the progress message after " + line + ".";
+  }
+  return "Firmware Update failed: Zandorvik did not acknowledge " + line + ".";
+}
+
+QString DataFileWrongLengthText(const QString& fileName, std::int64_t actualBytes) {
+  return QString("\"%1\" is not a data file: a data file has %2 bytes, this file has %3 bytes. "
+                 "Nothing has been loaded.")
+      .arg(fileName)
+      .arg(file::kFileSize)
+      .arg(actualBytes);
+}
+
+QString DataFileUnreadableText(const QString& fileName, const QString& reason) {
+  return QString("\"%1\" could not be read (%2). Nothing has been loaded.").arg(fileName, reason);
+}
+
+QString DataFileNotSavedText(const QString& fileName, const QString& reason) {
+  return QString("The data file \"%1\" could not be saved (%2). An existing file of that name "
+                 "has not been changed.")
+      .arg(fileName, reason);
+}
+
+QString FirmwareFileUnreadableText(const QString& fileName, const QString& reason) {
+  return QString("The firmware file \"%1\" could not be read (%2). The firmware read before is "
+                 "kept.")
+      .arg(fileName, reason);
+}
+
+}  // namespace zv::transfer

@@ -1,0 +1,42 @@
+#pragma once
+// Texts and rows of the transfer page that do not depend on its widgets: the dump choosers' rows,
+// the progress text, and the messages that say where a transfer stopped.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "device/Link.h"
+
+namespace zv::transfer {
+
+// Rows of "Dump Area" (Dcb_Dump1) before admin mode, and the row admin mode appends.
+QStringList DumpAreaRows();
+inline constexpr const char* kAdminDumpRow = "Admin";
+
+// True for the area rows that take a record range: 1 Presets, 2 Songs, 3 Setlist.
+bool DumpAreaHasRange(int areaRow);
+// Rows of "From" and "To" for an area row; empty for rows without a range.
+QStringList DumpRangeRows(int areaRow);
+
+// "p %".
+QString PercentText(int percent);
+
+// A record in words, e.g. "Preset 011", "Global Pst", "Song 300", "Setlist 05",
+// "Switch Pg.1 Sw.03", "SysEx row 2", "Page Titles". Empty outside the image.
+QString RecordInWords(int area, std::int64_t record);
+
+// Caution texts of a bulk load or dump that stopped at a missing answer.
+QString LoadStoppedText(const device::BulkOutcome& outcome);
+QString DumpStoppedText(const device::BulkOutcome& outcome);
+
+// Caution text of a firmware update that stopped at a missing acknowledgement.
+QString FirmwareFailedText(const device::FirmwareOutcome& outcome, std::int64_t firmwareLine);
+
+// Caution texts of the data file commands.
+QString DataFileWrongLengthText(const QString& fileName, std::int64_t actualBytes);
+QString DataFileUnreadableText(const QString& fileName, const QString& reason);
+QString DataFileNotSavedText(const QString& fileName, const QString& reason);
+QString FirmwareFileUnreadableText(const QString& fileName, const QString& reason);
+
+}  // namespace zv::transfer
