@@ -1,0 +1,134 @@
+#pragma once
+// The main window wired to the unit emulator, a clock that never waits and scripted dialogs, with
+// helpers to reach the transfer page and to make data and firmware files.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/Main.h"
+#include "file/DataFile.h"
+#include "pages/transfer/Ctn_Trn.h"
+#include "support/FakeTime.h"
+#include "support/UnitEmulator.h"
+#include "support_ui/ScriptedPrompter.h"
+#include "widgets/Look.h"
+
+namespace zv::test {
+
+using Kind = ScriptedPrompter::Kind;
+using Bytes = std::vector<std::uint8_t>;
+
+class TransferFixture : public ::testing::Test {
+ public:
+  TransferFixture() : unit(&time), main(std::make_unique<Main>(unit, time, &prompter)) {}
+
+  Ctn_Trn& page() { return *main->Ctn_Trn1(); }
+  Module1& m() { return main->module(); }
+  QString Status() { return main->Lbl_Status()->text(); }
+  QString Percent() { return main->Lbl_percent()->text(); }
+  int Progress() { return main->ProgressBar1()->value(); }
+  bool TimerRunning() { return main->Tmr_Connect()->isActive(); }
+
+  // One tick of the connection poll with the unit absent (0), in update mode (1) or normal (2).
+  void Connect(int state) {
+    unit.setPresent(state != 0);
+    unit.setUpdateMode(state == 1);
+    main->Tmr_Connect_Action();
+    unit.clearLog();
+  }
+
+  // Transfer boxes and page buttons usable.
+  bool PageUnblocked() {
+    return page().Rr_Trans1()->isEnabled() && page().Rr_Trans2()->isEnabled() &&
+           page().Rr_Trans3()->isEnabled() && main->Rr_Btn()->isEnabled();
+  }
+  bool PageBlocked() {
+    return !page().Rr_Trans1()->isEnabled() && !page().Rr_Trans2()->isEnabled() &&
+           !page().Rr_Trans3()->isEnabled() && !main->Rr_Btn()->isEnabled();
+  }
+
+  static bool Lit(const ui::BevelButton* b) {
+    return b->backgroundColor() == ui::Color(ui::kLit) && b->textColor() == ui::Color(ui::kWhite);
+  }
+  static bool Dark(const ui::BevelButton* b) {
+    return b->backgroundColor() == ui::Color(ui::kBlack) && b->textColor() == ui::Color(ui::kDarkText);
+  }
+
+  QString Path(const QString& name) const { return dir.filePath(name); }
+
+  static void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+  }
+  static QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  // A data file of `image` as the editor's writer makes it, stamped with the given version.
+  static QByteArray DataFileBytes(const DeviceImage& image, int stampMajor = 3, int stampMinor = 71) {
+    auto source = std::make_unique<Module1>();
+    source->image() = image;
+    source->Version = {stampMajor, stampMinor, 0};
+    file::FileMake(*source);
+    return QByteArray(reinterpret_cast<const char*>(source->BufferOut.data()),
+                      static_cast<qsizetype>(file::kFileSize));
+  }
+
+  // A firmware line of `size` bytes (0xF7 included) that is never the end line and never looks
+  // like a progress message.
+  static Bytes FirmwareLine(std::size_t size, std::uint8_t seed = 0) {
+    Bytes line;
+    for (std::size_t i = 0; i + 1 < size; ++i) {
+      auto b = static_cast<std::uint8_t>(0x10 + (seed + i * 7) % 0x60);
+      if (i == 9) b = 0x20;
+      line.push_back(b);
+    }
+    line.push_back(0xF7);
+    return line;
+  }
+  static Bytes EndLine() {
+    Bytes line = FirmwareLine(11);
+    line[8] = 0x30;
+    line[9] = 0x31;
+    return line;
+  }
+  // `count` ordinary lines, then the end line when asked.
+  static QByteArray FirmwareFile(std::size_t count, bool withEnd = false, std::size_t size = 11) {
+    QByteArray bytes;
+    for (std::size_t i = 0; i < count; ++i) {
+      const Bytes line = FirmwareLine(size, static_cast<std::uint8_t>(i));
+      bytes.append(reinterpret_cast<const char*>(line.data()), static_cast<qsizetype>(line.size()));
+    }
+    if (withEnd) {
+      const Bytes end = EndLine();
+      bytes.append(reinterpret_cast<const char*>(end.data()), static_cast<qsizetype>(end.size()));
+    }
+    return bytes;
+  }
+
+  // Reads a firmware file through the page's OPEN with the unit in update mode.
+  void OpenFirmware(const QByteArray& bytes, const QString& name = "fw.zvf") {
+    Connect(1);
+    WriteFile(Path(name), bytes);
+    prompter.fileAnswers.push_back(Path(name));
+    page().Btn_TransOpenF()->click();
+  }
+
+  QTemporaryDir dir;
+  FakeTime time;
+  UnitEmulator unit;
+  ScriptedPrompter prompter;
+  std::unique_ptr<Main> main;
+};
+
+}  // namespace zv::test

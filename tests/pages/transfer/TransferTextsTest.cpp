@@ -1,0 +1,84 @@
+// Rows of the dump choosers, records in words and the stop texts.
+#include "pages/transfer/TransferTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace zv::transfer {
+namespace {
+
+TEST(DumpRows, RangeRowsByAreaRow) {
+  struct Case {
+    int areaRow;
+    qsizetype count;
+    const char* first;
+    const char* last;
+  };
+  const Case cases[] = {
+      {1, 901, "Preset 001", "Global Pst"},
+      {2, 900, "Song 001", "Song 900"},
+      {3, 64, "Setlist 01", "Setlist 64"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.areaRow);
+    const QStringList rows = DumpRangeRows(c.areaRow);
+    ASSERT_EQ(rows.size(), c.count);
+    EXPECT_EQ(rows.first(), c.first);
+    EXPECT_EQ(rows.last(), c.last);
+    EXPECT_TRUE(DumpAreaHasRange(c.areaRow));
+  }
+  EXPECT_EQ(DumpRangeRows(1)[899], "Preset 900");
+  EXPECT_EQ(DumpRangeRows(2)[299], "Song 300");
+  for (int row : {-1, 0, 4, 5, 6, 7}) {
+    EXPECT_TRUE(DumpRangeRows(row).isEmpty()) << row;
+    EXPECT_FALSE(DumpAreaHasRange(row)) << row;
+  }
+  EXPECT_EQ(DumpAreaRows(), QStringList({"All Data", "Presets", "Songs", "Setlist", "Switches", "Global"}));
+}
+
+TEST(StopTexts, NameTheRecordInWords) {
+  struct Case {
+    int area;
+    std::int64_t record;
+    const char* words;
+  };
+  const Case cases[] = {
+      {0, 10, "Preset 011"}, {0, 900, "Global Pst"},        {1, 299, "Song 300"},
+      {2, 4, "Setlist 05"},  {3, 26, "Switch Pg.3 Sw.03"},  {4, 0, "Page Titles"},
+      {5, 3, "SysEx row 4"}, {8, 0, "Global Record"},       {9, 0, "Service Block"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RecordInWords(c.area, c.record), c.words) << c.area << " " << c.record;
+  // Places outside the image have no words; the hold request stops "at the start".
+  EXPECT_TRUE(RecordInWords(0, 901).isEmpty());
+  EXPECT_TRUE(RecordInWords(4, 1).isEmpty());
+  EXPECT_TRUE(RecordInWords(10, 0).isEmpty());
+  EXPECT_TRUE(RecordInWords(-1, -1).isEmpty());
+
+  device::BulkOutcome outcome;
+  outcome.area = 1;
+  outcome.record = 299;
+  outcome.chunk = 0;
+  EXPECT_TRUE(LoadStoppedText(outcome).contains("Song 300"));
+  EXPECT_TRUE(DumpStoppedText(outcome).contains("Song 300"));
+  outcome.area = -1;
+  outcome.record = -1;
+  EXPECT_TRUE(LoadStoppedText(outcome).contains("the start of the transfer"));
+}
+
+TEST(StopTexts, FirmwareLinesCountFromOne) {
+  device::FirmwareOutcome outcome;
+  outcome.failedLine = 5;
+  EXPECT_EQ(FirmwareFailedText(outcome, 149),
+            "Firmware Update failed: Zandorvik did not acknowledge line 6 of 150.");
+  outcome.failedOnProgress = true;
+  EXPECT_TRUE(FirmwareFailedText(outcome, 149).contains("progress message after line 6 of 150"));
+}
+
+TEST(StopTexts, WrongLengthNamesBothSizes) {
+  const QString text = DataFileWrongLengthText("old.zvd", 289750);
+  EXPECT_TRUE(text.contains("old.zvd"));
+  EXPECT_TRUE(text.contains("289751"));
+  EXPECT_TRUE(text.contains("289750"));
+}
+
+}  // namespace
+}  // namespace zv::transfer
