@@ -221,8 +221,10 @@ TEST_F(Bulk, OnlyOneTransferAtATime) {
 }
 
 TEST_F(Bulk, PressesDuringTheLoadAreNotDelivered) {
-  time.onYield = [this](int turn) {
+  bool loginBoxUsable = false;
+  time.onYield = [&](int turn) {
     if (turn != 10) return;
+    loginBoxUsable = page().Rr_Trans5()->isEnabled();
     for (ui::BevelButton* b : {page().Btn_TransNew(), page().Btn_TransOpen(), page().Btn_TransLoad(),
                                page().Btn_TransSave(), page().Btn_TransDump(), page().Btn_TransOpenF(),
                                page().Btn_TransUpdate()}) {
@@ -234,6 +236,7 @@ TEST_F(Bulk, PressesDuringTheLoadAreNotDelivered) {
   EXPECT_TRUE(prompter.texts(Kind::OpenFile).isEmpty());
   EXPECT_TRUE(prompter.texts(Kind::SaveFile).isEmpty());
   EXPECT_EQ(time.pauses(), std::vector<int>({300}));
+  EXPECT_TRUE(loginBoxUsable);
 }
 
 // ---- Dump ----

@@ -141,6 +141,20 @@ TEST_F(Firmware, FileThatDoesNotFitKeepsThePreviousFirmware) {
   EXPECT_TRUE(page().HaveFirmware);
 }
 
+TEST_F(Firmware, UnreadableFileKeepsThePreviousFirmware) {
+  OpenFirmware(FirmwareFile(3), "good.zvf");
+  const auto good = page().FirmwareBuffer();
+  prompter.fileAnswers.push_back("/proc/self/mem");  // opens, but reading from its start fails
+  page().Btn_TransOpenF()->click();
+  const QStringList cautions = prompter.texts(Kind::Caution);
+  ASSERT_EQ(cautions.size(), 1);
+  EXPECT_TRUE(cautions[0].contains("mem")) << cautions[0].toStdString();
+  EXPECT_EQ(page().FirmwareBuffer(), good);
+  EXPECT_TRUE(page().HaveFirmware);
+  EXPECT_EQ(Status(), "Firmware File : good.zvf");
+  EXPECT_TRUE(TimerRunning());
+}
+
 TEST_F(Firmware, CancelledDialogKeepsTheFileReadBefore) {
   OpenFirmware(FirmwareFile(3), "good.zvf");
   page().Btn_TransOpenF()->click();  // cancelled
