@@ -1,0 +1,297 @@
+// Start-up, the start page, page navigation, the whole-image redisplay and shutdown.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "MainFixture.h"
+#include "app/Ctn_Open.h"
+#include "model/Defaults.h"
+#include "pages/global/Ctn_Glb.h"
+#include "pages/preset/Ctn_Pst.h"
+#include "pages/songs/Ctn_Ss.h"
+#include "pages/switch/Ctn_Sw.h"
+#include "pages/transfer/Ctn_Trn.h"
+#include "widgets/Look.h"
+
+namespace zv::test {
+namespace {
+
+using StartUp = MainFixture;
+
+QWidget* HeaderControl(Main& main, const char* name) { return main.findChild<QWidget*>(name); }
+
+int Grey(ui::Oval* oval) { return oval->fillColor().red(); }
+
+TEST_F(StartUp, ShowsTheStartPageWithTheHeaderHiddenAndNothingLit) {
+  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 5);
+  for (const char* name : {"Rr_Btn", "Rr_Connect", "Rr_Progress", "ProgressBar1", "Lbl_Status"})
+    EXPECT_TRUE(HeaderControl(*main, name)->isHidden()) << name;
+  for (const char* name : {"Lbl_percent", "Lbl_Help", "Unit_Logo", "Cvs_sec"})
+    EXPECT_FALSE(HeaderControl(*main, name)->isHidden()) << name;
+  EXPECT_EQ(main->Lbl_percent()->text(), "");
+  EXPECT_EQ(main->ProgressBar1()->maximum(), 100);
+  EXPECT_EQ(main->ProgressBar1()->value(), 0);
+  ASSERT_EQ(main->tables().SelBtn_Mn.size(), 5u);
+  for (ui::BevelButton* button : main->tables().SelBtn_Mn)
+    EXPECT_EQ(button->backgroundColor(), ui::Color(ui::kUnlit)) << button->objectName().toStdString();
+}
+
+TEST_F(StartUp, LeavesOnlyTheWindowTimersRunning) {
+  EXPECT_FALSE(main->Ctn_Pst1()->Tmr_CopyPst()->isActive());
+  EXPECT_FALSE(main->Ctn_Ss1()->Tmr_CopySng()->isActive());
+  EXPECT_FALSE(main->Ctn_Ss1()->Tmr_CopySet()->isActive());
+  EXPECT_FALSE(main->Ctn_Sw1()->Tmr_CopySw()->isActive());
+  EXPECT_TRUE(main->Tmr_Open()->isActive());
+  EXPECT_EQ(main->Tmr_Open()->interval(), 100);
+  EXPECT_TRUE(main->Tmr_Connect()->isActive());
+  EXPECT_EQ(main->Tmr_Connect()->interval(), 2000);
+}
+
+TEST_F(StartUp, BuildsTheFactoryImageAndTitlesWithoutTalkingToTheUnit) {
+  Module1 factory;
+  factory.Version = {3, 71, 0};
+  DataDefault(factory);
+  EXPECT_TRUE(m().image() == factory.image());
+  EXPECT_EQ(m().Version[0], 3);
+  EXPECT_EQ(m().Version[1], 71);
+  EXPECT_EQ(m().DataSec[16], 3);
+  EXPECT_EQ(m().DataSec[17], 71);
+  EXPECT_EQ(m().TtlPst[0], "Preset.001");
+  EXPECT_EQ(m().TtlPst[900], "Global.Pst");
+  EXPECT_EQ(m().ForceQuit, 0);
+  EXPECT_EQ(m().ConnectDevice, 0);
+  EXPECT_TRUE(unit.received().empty());
+  EXPECT_EQ(unit.opens(), 0);
+}
+
+TEST_F(StartUp, IsAFixedBlackWindowWithItsTitle) {
+  EXPECT_EQ(main->windowTitle(), "Zandorvik Editor v3.71");
+  EXPECT_EQ(main->minimumSize(), QSize(1200, 745));
+  EXPECT_EQ(main->maximumSize(), QSize(1200, 745));
+  EXPECT_FALSE(main->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(StartUp, ShowsThePagesInTheirStartState) {
+  EXPECT_EQ(main->Ctn_Pst1()->RowPst, 0);
+  EXPECT_EQ(main->Ctn_Pst1()->NrPgOnPst, 0);
+  EXPECT_EQ(main->Ctn_Sw1()->NrPgOnSw, 0);
+  EXPECT_EQ(main->Ctn_Glb1()->ClmSys, 1);
+  EXPECT_TRUE(main->Ctn_Trn1()->EnBtnNew);
+  EXPECT_FALSE(main->Ctn_Trn1()->EnBtnLoad);
+}
+
+class StartPage : public MainFixture {
+ protected:
+  ui::Oval* OvalNr(int k) { return main->Ctn_Open1()->OvalNumber(k); }
+};
+
+TEST_F(StartPage, WheelTurnsClockwiseOneOvalPerTick) {
+  ASSERT_EQ(main->tables().SelWheel.size(), 12u);
+  EXPECT_EQ(main->tables().SelWheel[0], OvalNr(1));
+  EXPECT_EQ(main->tables().SelWheel[11], OvalNr(12));
+
+  main->Tmr_Open_Action();
+  const int firstTick[] = {30, 50, 70, 90, 110, 130, 150, 170, 190, 210, 230, 250};
+  for (int k = 1; k <= 12; ++k) EXPECT_EQ(Grey(OvalNr(k)), firstTick[k - 1]) << "Oval" << k;
+  EXPECT_EQ(OvalNr(12)->borderColor(), OvalNr(12)->fillColor());
+
+  main->Tmr_Open_Action();
+  EXPECT_EQ(Grey(OvalNr(1)), 250);
+  EXPECT_EQ(Grey(OvalNr(2)), 30);
+}
+
+TEST_F(StartPage, ThirtiethTickPaintsThenShowsTheHeaderAndThePresetPage) {
+  for (int i = 0; i < 29; ++i) main->Tmr_Open_Action();
+  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 5);
+  EXPECT_TRUE(main->Rr_Btn()->isHidden());
+
+  main->Tmr_Open_Action();
+  EXPECT_EQ(Grey(OvalNr(5)), 250);
+  EXPECT_EQ(Grey(OvalNr(6)), 30);
+  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 1);
+  EXPECT_EQ(main->Btn_MainPst()->backgroundColor(), ui::Color(ui::kLit));
+  EXPECT_EQ(main->Btn_MainTrn()->backgroundColor(), ui::Color(ui::kUnlit));
+  for (const char* name : {"Rr_Btn", "Rr_Connect", "Rr_Progress", "ProgressBar1", "Lbl_Status"})
+    EXPECT_FALSE(HeaderControl(*main, name)->isHidden()) << name;
+  EXPECT_FALSE(main->Tmr_Open()->isActive());
+  EXPECT_EQ(main->StartColor, 6);
+  EXPECT_EQ(main->StartCnt, 0);
+  EXPECT_FALSE(main->Unit_Logo()->picture().isNull());
+  EXPECT_FALSE(main->Ctn_Open1()->Trevalo_Logo()->picture().isNull());
+  EXPECT_EQ(main->Lbl_percent()->text(), "");
+}
+
+struct PageCase {
+  std::int64_t index;
+  const char* button;  // lit button, or nullptr for the start page
+};
+
+class Navigation : public MainFixture, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(Navigation, ActMainBtnShowsThePageAndLightsOnlyItsButton) {
+  FinishStartPage();
+  const PageCase c = GetParam();
+  main->ActMainBtn(c.index);
+  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), c.index);
+  for (ui::BevelButton* button : main->tables().SelBtn_Mn) {
+    const bool lit = c.button && button->objectName() == c.button;
+    EXPECT_EQ(button->backgroundColor(), ui::Color(lit ? ui::kLit : ui::kUnlit)) << button->objectName().toStdString();
+    EXPECT_EQ(button->textColor(), ui::Color(ui::kWhite));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, Navigation,
+                         ::testing::Values(PageCase{0, "Btn_MainTrn"}, PageCase{1, "Btn_MainPst"},
+                                           PageCase{2, "Btn_MainSs"}, PageCase{3, "Btn_MainSw"},
+                                           PageCase{4, "Btn_MainGlb"}, PageCase{5, nullptr}));
+
+TEST_F(MainFixture, PageButtonsSelectTheirPagesInIndexOrder) {
+  FinishStartPage();
+  const std::pair<ui::BevelButton*, int> buttons[] = {{main->Btn_MainTrn(), 0}, {main->Btn_MainPst(), 1},
+                                                      {main->Btn_MainSs(), 2},  {main->Btn_MainSw(), 3},
+                                                      {main->Btn_MainGlb(), 4}};
+  for (auto [button, index] : buttons) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(main->Pnl_Main()->selectedIndex(), index) << button->objectName().toStdString();
+  }
+  EXPECT_EQ(main->tables().SelBtn_Mn[0], main->Btn_MainTrn());
+  EXPECT_EQ(main->tables().SelBtn_Mn[1], main->Btn_MainPst());
+}
+
+TEST_F(MainFixture, ActMainBtnIgnoresIndicesOutsideThePages) {
+  FinishStartPage();
+  main->ActMainBtn(6);
+  main->ActMainBtn(-1);
+  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 1);
+}
+
+TEST_F(MainFixture, EnBtnRrDisablesAndEnablesThePageButtons) {
+  FinishStartPage();
+  main->EnBtnRr(0);
+  EXPECT_FALSE(main->Btn_MainGlb()->isEnabled());
+  QTest::mouseClick(main->Btn_MainGlb(), Qt::LeftButton);
+  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 1);
+  EXPECT_EQ(main->Btn_MainPst()->backgroundColor(), ui::Color(ui::kLit));
+
+  main->EnBtnRr(7);
+  EXPECT_TRUE(main->Btn_MainGlb()->isEnabled());
+  QTest::mouseClick(main->Btn_MainGlb(), Qt::LeftButton);
+  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 4);
+}
+
+class Redisplay : public MainFixture {
+ protected:
+  void MoveEveryCursor() {
+    Ctn_Pst& pst = *main->Ctn_Pst1();
+    Ctn_Ss& ss = *main->Ctn_Ss1();
+    Ctn_Sw& sw = *main->Ctn_Sw1();
+    Ctn_Glb& glb = *main->Ctn_Glb1();
+    pst.NrPgOnPst = 3;
+    pst.RowPst = 499;
+    pst.RowMidi = 7;
+    sw.NrPgOnSw = 5;
+    sw.RowMidi = 2;
+    sw.RowAud = 3;
+    ss.RowSng = 10;
+    ss.RowSet = 11;
+    ss.RowPstInSng = 2;
+    ss.RowSngInSet = 40;
+    ss.RowAvPst = 12;
+    ss.RowAvSng = 13;
+    glb.RowAud = 1;
+    glb.RowDev = 15;
+    glb.RowMidi = 3;
+    glb.RowOth = 4;
+    glb.RowSys = 63;
+  }
+
+  void ExpectEveryCursorAtZero() {
+    Ctn_Pst& pst = *main->Ctn_Pst1();
+    Ctn_Ss& ss = *main->Ctn_Ss1();
+    Ctn_Sw& sw = *main->Ctn_Sw1();
+    Ctn_Glb& glb = *main->Ctn_Glb1();
+    for (std::int64_t cursor : {pst.NrPgOnPst, pst.RowPst, pst.RowMidi, sw.NrPgOnSw, sw.RowMidi, sw.RowAud,
+                                ss.RowSng, ss.RowSet, ss.RowPstInSng, ss.RowSngInSet, ss.RowAvPst, ss.RowAvSng,
+                                glb.RowAud, glb.RowDev, glb.RowMidi, glb.RowOth, glb.RowSys})
+      EXPECT_EQ(cursor, 0);
+    EXPECT_EQ(pst.PstDisplaying, 0);
+    EXPECT_EQ(ss.SsDisplaying, 0);
+    EXPECT_EQ(sw.SwDisplaying, 0);
+    EXPECT_EQ(glb.GlbDisplaying, 0);
+  }
+};
+
+TEST_F(Redisplay, DisplayLoadResetsTheCursorsAndRebuildsTitlesWithoutTouchingTheImage) {
+  FinishStartPage();
+  main->ActMainBtn(0);
+  main->SetStatus("Data Dump completed.");
+  m().DataPst[7][176] = 'X';
+  m().DataSec[0] = 82;
+  const DeviceImage before = m().image();
+  MoveEveryCursor();
+
+  main->DisplayLoad();
+  ExpectEveryCursorAtZero();
+  EXPECT_TRUE(m().image() == before);
+  EXPECT_EQ(m().TtlPst[7], "Xreset.008");
+  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 0);
+  EXPECT_EQ(main->Status(), "Data Dump completed.");
+  EXPECT_EQ(main->Btn_MainTrn()->backgroundColor(), ui::Color(ui::kLit));
+}
+
+TEST_F(Redisplay, DisplayNewDiscardsEveryEditIncludingTheServiceBlock) {
+  const DeviceImage factory = m().image();
+  m().DataPst[3][40] = 1;
+  m().DataSec[0] = 76;
+  m().DataSec[16] = 1;
+  m().DataSw[95][127] = '#';
+  MoveEveryCursor();
+
+  main->DisplayNew();
+  ExpectEveryCursorAtZero();
+  EXPECT_TRUE(m().image() == factory);
+  EXPECT_EQ(m().TtlSw[7][11], "None");
+}
+
+TEST_F(MainFixture, DoubleClickOnTheHiddenCanvasRevealsTheLoginBoxOnly) {
+  Ctn_Trn& page = *main->Ctn_Trn1();
+  EXPECT_TRUE(page.Rr_Trans5()->isHidden());
+  QTest::mouseDClick(main->Cvs_sec(), Qt::LeftButton);
+  EXPECT_FALSE(page.Rr_Trans5()->isHidden());
+  EXPECT_FALSE(page.Llb_TransBg5()->isHidden());
+  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 5);
+}
+
+TEST_F(MainFixture, ClosingSetsForceQuitAndClosesTheServiceWindow) {
+  main->ShowServiceWindow();
+  ASSERT_NE(main->ServiceWindow(), nullptr);
+  EXPECT_TRUE(main->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(m().ForceQuit, 1);
+  EXPECT_EQ(main->ServiceWindow(), nullptr);
+  EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(MainFixture, ClosingDuringAFirmwareUpdateAsksFirst) {
+  ASSERT_TRUE(main->BeginTransfer(TransferKind::Firmware));
+  prompter.confirmAnswers = {false, true};
+  EXPECT_FALSE(main->close());
+  EXPECT_EQ(m().ForceQuit, 0);
+  ASSERT_EQ(prompter.texts(ScriptedPrompter::Kind::Confirm).size(), 1);
+
+  EXPECT_TRUE(main->close());
+  EXPECT_EQ(m().ForceQuit, 1);
+  main->EndTransfer();
+}
+
+TEST_F(MainFixture, ClosingDuringOtherTransfersAsksNothing) {
+  ASSERT_TRUE(main->BeginTransfer(TransferKind::BulkLoad));
+  EXPECT_TRUE(main->close());
+  EXPECT_EQ(m().ForceQuit, 1);
+  EXPECT_TRUE(prompter.shown.empty());
+  main->EndTransfer();
+}
+
+}  // namespace
+}  // namespace zv::test
