@@ -118,15 +118,17 @@ IdentifyResult ClassifyIdentify(const Answer& answer, int length) {
   result.connectionText = "Not Connected";
   if (length <= 0) return result;
 
-  const std::string serial =
-      Latin1(a[3]) + Digits(a[4], 2) + Digits(a[5], 2) + Digits(a[6], 2);
+  std::string serial = Latin1(a[3]);
+  for (int i = 4; i <= 6; ++i) serial.append(Digits(a[i], 2));
   if (a[0] == 0xF0 && a[1] == 0x09 && a[2] == 0x00 && a[7] == 0xF7) {
     result.state = 1;
-    result.connectionText = "Connected   SN:" + serial + "  Update Mode";
+    result.connectionText = "Connected   SN:";
+    result.connectionText.append(serial).append("  Update Mode");
   } else if (a[0] == 0xF0 && a[1] == 0x09 && a[2] == 0x01 && a[12] == 0xF7) {
     if (a[7] == 3 && a[8] >= 70 && a[8] <= 79) {
       result.state = 2;
-      result.connectionText = "Connected  SN:" + serial + "  FW: " + Digits(a[7], 1) + "." + Digits(a[8], 2);
+      result.connectionText = "Connected  SN:";
+      result.connectionText.append(serial).append("  FW: ").append(Digits(a[7], 1)).append(".").append(Digits(a[8], 2));
     } else {
       result.incompatibleFirmware = true;
     }

@@ -80,7 +80,7 @@ TEST(FactoryBlocks, DeviceTitlesAndTable) {
   std::vector<int> titles;
   std::vector<int> table;
   for (int d = 0; d < 16; ++d) {
-    const std::string number = (d < 9 ? "0" : "") + std::to_string(d + 1);
+    const std::string number = std::string(d < 9 ? "0" : "").append(std::to_string(d + 1));
     titles = titles + Title("Device." + number);
     table = table + std::vector<int>{0, d == 0 ? 0 : 16, 1, 127} + Repeat(12, 0);
   }

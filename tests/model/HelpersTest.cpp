@@ -85,7 +85,7 @@ TEST(TitleText, TrimsBytesUpToBlankAtBothEndsOnly) {
       {" Ab  cd         ", "Ab  cd"},
       {std::string("\t\r\n\x1f") + "x y" + std::string(9, '\0'), "x y"},
       {std::string("a\x01") + "b" + std::string(13, ' '), "a\x01" "b"},
-      {"!" + std::string(14, ' ') + "~", "!" + std::string(14, ' ') + "~"},
+      {std::string("!").append(14, ' ').append("~"), std::string("!").append(14, ' ').append("~")},
       {"\xff\x80" + std::string(14, ' '), "\xff\x80"},
       {"0123456789abcdef", "0123456789abcdef"},
   };
