@@ -114,7 +114,11 @@ class Main final : public QWidget, public IShell {
   void FillControlTables();
   void ResetPageCursors();
   void RedisplayEditingPages();
-  QString RecordName(std::int64_t area, std::int64_t record) const;
+  // The frame of a record transfer: the unit opened, the poll stopped, the settle pause made.
+  // Null when no unit could be opened; the poll then runs again.
+  std::unique_ptr<device::HidDevice> OpenForRecordTransfer();
+  void EndRecordTransfer();
+  void SendHoldOrRelease(const std::array<std::uint8_t, device::kReportSize>& request);
 
   device::Transport& transport_;
   device::TimeService& time_;

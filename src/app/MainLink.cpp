@@ -3,6 +3,7 @@
 #include "device/Link.h"
 #include "model/ImageAreas.h"
 #include "pages/transfer/Ctn_Trn.h"
+#include "shell/RecordNames.h"
 #include "widgets/Look.h"
 
 namespace zv {
@@ -10,8 +11,6 @@ namespace zv {
 namespace {
 
 constexpr const char* kIncompatibleFirmware = "Zandorvik firmware is not compatible with the current editor.";
-
-QString Number(std::int64_t n, int digits) { return QString("%1").arg(n, digits, 10, QChar('0')); }
 
 }  // namespace
 
@@ -54,20 +53,17 @@ void Main::Tmr_Connect_Action() {
   pollBusy_ = false;
 }
 
-QString Main::RecordName(std::int64_t area, std::int64_t record) const {
-  switch (area) {
-    case AreaPst: return record == 900 ? QString("Global Pst") : "Preset " + Number(record + 1, 3);
-    case AreaSng: return "Song " + Number(record + 1, 3);
-    case AreaSet: return "Setlist " + Number(record + 1, 2);
-    case AreaSw: return QString("Switch Pg.%1 Sw.%2").arg(record / 12 + 1).arg(Number(record % 12 + 1, 2));
-    case AreaPgTtl: return "Page Titles";
-    case AreaSys: return "MIDI SysEx";
-    case AreaDevTtl: return "Device Titles";
-    case AreaDevInfo: return "Device List";
-    case AreaGlb: return "Global";
-    case AreaSec: return "Service Block";
-    default: return QString();
-  }
+std::unique_ptr<device::HidDevice> Main::OpenForRecordTransfer() {
+  std::unique_ptr<device::HidDevice> unit = device::OpenUnit(transport_);
+  StopConnectTimer();
+  time_.pause(device::kSettlePauseMs);
+  if (!unit) StartConnectTimer();
+  return unit;
+}
+
+void Main::EndRecordTransfer() {
+  module_->ConnectDeviceOld = 0;
+  StartConnectTimer();
 }
 
 bool Main::DeviceRead(std::int64_t area, std::int64_t record) {
@@ -75,18 +71,13 @@ bool Main::DeviceRead(std::int64_t area, std::int64_t record) {
   TransferScope scope(*this, TransferKind::Record);
   if (!scope.held()) return false;
   Module1& m = *module_;
-  std::unique_ptr<device::HidDevice> unit = device::OpenUnit(transport_);
-  StopConnectTimer();
-  time_.pause(device::kSettlePauseMs);
-  if (!unit) {
-    StartConnectTimer();
-    return false;
-  }
+  std::unique_ptr<device::HidDevice> unit = OpenForRecordTransfer();
+  if (!unit) return false;
   device::Session session(*unit, time_);
   const device::RecordOutcome outcome =
       device::ReadRecord(session, m, m.BufferData, static_cast<int>(area), record);
   if (!outcome.complete) {
-    SetStatus("Reading failed: no answer for " + RecordName(area, outcome.record) + ".");
+    SetStatus("Reading failed: no answer for " + RecordInWords(static_cast<int>(area), outcome.record) + ".");
   } else if (area != AreaPgTtl && !(area == AreaGlb && record != 0)) {
     SetStatus("Reading completed.");
   }
@@ -94,8 +85,7 @@ bool Main::DeviceRead(std::int64_t area, std::int64_t record) {
     m.DataSec[16] = static_cast<Byte>(m.Version[0]);
     m.DataSec[17] = static_cast<Byte>(m.Version[1]);
   }
-  m.ConnectDeviceOld = 0;
-  StartConnectTimer();
+  EndRecordTransfer();
   return outcome.complete;
 }
 
@@ -103,20 +93,14 @@ bool Main::DeviceWrite(std::int64_t area, std::int64_t record) {
   if (!IsArea(area)) return false;
   TransferScope scope(*this, TransferKind::Record);
   if (!scope.held()) return false;
-  Module1& m = *module_;
-  std::unique_ptr<device::HidDevice> unit = device::OpenUnit(transport_);
-  StopConnectTimer();
-  time_.pause(device::kSettlePauseMs);
-  if (!unit) {
-    StartConnectTimer();
-    return false;
-  }
+  std::unique_ptr<device::HidDevice> unit = OpenForRecordTransfer();
+  if (!unit) return false;
   device::Session session(*unit, time_);
-  const device::RecordOutcome outcome = device::WriteRecord(session, m, static_cast<int>(area), record);
-  SetStatus(outcome.complete ? QString("Writing completed.")
-                             : "Writing failed: no answer for " + RecordName(area, outcome.record) + ".");
-  m.ConnectDeviceOld = 0;
-  StartConnectTimer();
+  const device::RecordOutcome outcome = device::WriteRecord(session, *module_, static_cast<int>(area), record);
+  SetStatus(outcome.complete
+                ? QString("Writing completed.")
+                : "Writing failed: no answer for " + RecordInWords(static_cast<int>(area), outcome.record) + ".");
+  EndRecordTransfer();
   return outcome.complete;
 }
 
@@ -127,20 +111,17 @@ void Main::RecallPst(std::int64_t preset) {
   if (answered && !*answered) hidError_ = 1;
 }
 
-void Main::SendHld() {
+// The hold and release requests alone: quiet while HidError is set, which a missing answer sets.
+void Main::SendHoldOrRelease(const device::Report& request) {
   if (transfer_ || hidError_ == 1 || module_->ConnectDevice != 2) return;
   time_.yield();
-  const std::optional<bool> answered = device::SendAlone(transport_, device::HoldRequest(), device::kLongWaitMs);
+  const std::optional<bool> answered = device::SendAlone(transport_, request, device::kLongWaitMs);
   if (answered && !*answered) hidError_ = 1;
 }
 
-void Main::SendRls() {
-  if (transfer_ || hidError_ == 1 || module_->ConnectDevice != 2) return;
-  time_.yield();
-  const std::optional<bool> answered =
-      device::SendAlone(transport_, device::ReleaseRequest(), device::kLongWaitMs);
-  if (answered && !*answered) hidError_ = 1;
-}
+void Main::SendHld() { SendHoldOrRelease(device::HoldRequest()); }
+
+void Main::SendRls() { SendHoldOrRelease(device::ReleaseRequest()); }
 
 void Main::SendRst() {
   if (transfer_ || module_->ConnectDevice != 2) return;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "device/Link.h"
+#include "shell/RecordNames.h"
 
 namespace zv::transfer {
 
@@ -21,10 +22,6 @@ QStringList DumpRangeRows(int areaRow);
 
 // "p %".
 QString PercentText(int percent);
-
-// A record in words, e.g. "Preset 011", "Global Pst", "Song 300", "Setlist 05",
-// "Switch Pg.1 Sw.03", "SysEx row 2", "Page Titles". Empty outside the image.
-QString RecordInWords(int area, std::int64_t record);
 
 // Caution texts of a bulk load or dump that stopped at a missing answer.
 QString LoadStoppedText(const device::BulkOutcome& outcome);
