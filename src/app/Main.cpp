@@ -20,15 +20,9 @@ constexpr int kConnectTickMs = 2000;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, int points,
                   Qt::Alignment alignment) {
-  auto* label = new QLabel(text, parent);
+  QLabel* label = ui::NewCaption(parent, text, ui::SystemFont(points), alignment);
   label->setObjectName(name);
   label->setGeometry(geometry);
-  label->setFont(ui::SystemFont(points));
-  label->setAlignment(alignment | Qt::AlignVCenter);
-  label->setTextInteractionFlags(Qt::NoTextInteraction);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, ui::Color(ui::kWhite));
-  label->setPalette(palette);
   return label;
 }
 

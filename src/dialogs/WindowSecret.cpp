@@ -21,12 +21,6 @@ QStringList ToRows(const std::vector<std::string>& texts) {
   return rows;
 }
 
-void SetTextColor(QWidget* widget, QRgb rgb) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, ui::Color(rgb));
-  widget->setPalette(palette);
-}
-
 // Places a control given in window coordinates inside its framed box.
 void Place(QWidget* control, const QWidget* box, int x, int y, int w, int h) {
   control->setGeometry(x - box->x(), y - box->y(), w, h);
@@ -43,12 +37,10 @@ ui::RoundBox* NewBox(QWidget* window, const char* name, int x, int y, int w, int
 }
 
 QLabel* NewLabel(ui::RoundBox* box, const char* name, const QString& caption, int x, int y, int w, int h) {
-  auto* label = new QLabel(caption, box);
+  QLabel* label = ui::NewCaption(box, caption, ui::SystemFont(13), Qt::AlignRight);
   label->setObjectName(name);
-  label->setFont(ui::SystemFont(13));
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  SetTextColor(label, ui::kWhite);
   Place(label, box, x, y, w, h);
+  ui::FitCaption(label);
   return label;
 }
 

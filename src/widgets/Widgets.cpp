@@ -1,5 +1,7 @@
 #include "widgets/Widgets.h"
 
+#include "widgets/Look.h"
+
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -7,6 +9,36 @@
 #include <QSignalBlocker>
 
 namespace zv::ui {
+
+QLabel* NewCaption(QWidget* parent, const QString& text, const QFont& font, Qt::Alignment alignment) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(font);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  label->setTextInteractionFlags(Qt::NoTextInteraction);
+  label->setWordWrap(false);
+  label->setFocusPolicy(Qt::NoFocus);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Color(kWhite));
+  label->setPalette(palette);
+  return label;
+}
+
+void FitCaption(QLabel* label) {
+  const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+  const int extra = needed - label->width();
+  if (extra <= 0) return;
+  QRect r = label->geometry();
+  if (label->alignment() & Qt::AlignRight) {
+    r.setLeft(r.left() - extra);
+  } else if (label->alignment() & Qt::AlignHCenter) {
+    r.setLeft(r.left() - extra / 2);
+    r.setRight(r.right() + (extra - extra / 2));
+  } else {
+    r.setRight(r.right() + extra);
+  }
+  label->setGeometry(r);
+}
+
 
 // ---- RoundBox ----------------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // title fields and the page panel. Each emits plain signals; pages wire them to their handlers.
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -10,6 +11,12 @@
 #include <vector>
 
 namespace zv::ui {
+
+// A one-line white caption that takes no focus and cannot be selected ("Lbl_", "Llb_").
+QLabel* NewCaption(QWidget* parent, const QString& text, const QFont& font, Qt::Alignment alignment);
+// Widens a caption whose text is wider than its place, keeping the edge its alignment anchors,
+// so a font wider than the one the layout was drawn for never cuts a caption off.
+void FitCaption(QLabel* label);
 
 // Rounded rectangle that parents the controls drawn inside it ("Rr_").
 class RoundBox : public QWidget {

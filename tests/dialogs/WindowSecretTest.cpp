@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "support_ui/Placement.h"
 #include "SecretFixture.h"
 #include "app/Main.h"
 #include "dialogs/ServiceAreas.h"
@@ -60,7 +61,7 @@ TEST_F(WindowSecretTest, WindowAndControlsStandWhereTheyBelong) {
     auto* control = win->findChild<QWidget*>(p.name);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->parentWidget()->objectName(), p.box ? p.box : "WindowSecret");
-    EXPECT_EQ(QRect(control->mapTo(win, QPoint(0, 0)), control->size()), p.rect);
+    EXPECT_TRUE(StandsAt(control, win, p.rect));
   }
 
   EXPECT_EQ(win->Lbl_Sd2()->text(), "Area 1");

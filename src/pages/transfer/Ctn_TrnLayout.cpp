@@ -13,11 +13,6 @@ constexpr int kPageWidth = 1160;
 constexpr int kPageHeight = 665;
 constexpr int kWaitPeriodMs = 500;
 
-void WhiteText(QWidget* w) {
-  QPalette palette = w->palette();
-  palette.setColor(QPalette::WindowText, ui::Color(ui::kWhite));
-  w->setPalette(palette);
-}
 
 // Places controls given in page coordinates inside the page or one of its boxes.
 class Builder {
@@ -26,14 +21,9 @@ class Builder {
 
   QLabel* label(QWidget* parent, const char* name, const QString& text, QRect onPage, const QFont& font,
                 Qt::Alignment alignment) {
-    auto* l = new QLabel(text, parent);
+    QLabel* l = ui::NewCaption(parent, text, font, alignment);
     place(l, parent, name, onPage);
-    l->setFont(font);
-    l->setAlignment(alignment | Qt::AlignVCenter);
-    l->setTextInteractionFlags(Qt::NoTextInteraction);
-    l->setWordWrap(false);
-    l->setFocusPolicy(Qt::NoFocus);
-    WhiteText(l);
+    ui::FitCaption(l);
     return l;
   }
   QLabel* heading(const char* name, const QString& text, QRect onPage) {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include "support_ui/Placement.h"
 #include "TransferFixture.h"
 
 namespace zv::test {
@@ -92,7 +93,7 @@ TEST_F(Layout, EveryControlAsCreated) {
     ASSERT_NE(w, nullptr);
     ++controls;
     EXPECT_EQ(w->parentWidget()->objectName(), *c.parent ? QString(c.parent) : p.objectName());
-    EXPECT_EQ(QRect(w->mapTo(&p, QPoint(0, 0)), w->size()), c.place);
+    EXPECT_TRUE(StandsAt(w, &p, c.place));
     EXPECT_EQ(!w->isHidden(), c.visible);
     EXPECT_TRUE(w->isEnabled());
     const QFont font = w->font();
