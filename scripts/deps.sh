@@ -2,7 +2,7 @@
 # Sourced by scripts/run and scripts/test.
 zv_install_deps() {
   local packages=(cmake ninja-build g++ pkg-config qt6-base-dev libhidapi-dev
-                  libgtest-dev libgmock-dev libbenchmark-dev)
+                  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
   if [ "$#" -gt 0 ]; then packages+=("$@"); fi
   local missing=()
   for p in "${packages[@]}"; do
