@@ -40,6 +40,25 @@ void FitCaption(QLabel* label) {
 }
 
 
+namespace {
+
+// Sets up `p` for a shape with a border drawn inside `area`; returns the shape's outline.
+QRectF PreparePainter(QPainter& p, const QRect& area, const QColor& border, qreal borderWidth, const QColor& fill) {
+  p.setRenderHint(QPainter::Antialiasing);
+  QRectF r(area);
+  if (borderWidth > 0) {
+    const qreal half = borderWidth / 2;
+    r.adjust(half, half, -half, -half);
+    p.setPen(QPen(border, borderWidth));
+  } else {
+    p.setPen(Qt::NoPen);
+  }
+  p.setBrush(fill);
+  return r;
+}
+
+}  // namespace
+
 // ---- RoundBox ----------------------------------------------------------------------------------
 
 RoundBox::RoundBox(QWidget* parent) : QWidget(parent) {}
@@ -63,16 +82,7 @@ void RoundBox::setCornerSize(int w, int h) {
 
 void RoundBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  QRectF r = QRectF(rect());
-  if (borderWidth_ > 0) {
-    const qreal half = borderWidth_ / 2;
-    r.adjust(half, half, -half, -half);
-    p.setPen(QPen(border_, borderWidth_));
-  } else {
-    p.setPen(Qt::NoPen);
-  }
-  p.setBrush(fill_);
+  const QRectF r = PreparePainter(p, rect(), border_, borderWidth_, fill_);
   // Corner sizes are the width and height of the corner ellipse.
   p.drawRoundedRect(r, cornerW_ / 2.0, cornerH_ / 2.0);
 }
@@ -98,16 +108,7 @@ void Oval::setBorderWidth(qreal width) {
 
 void Oval::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  QRectF r = QRectF(rect());
-  if (borderWidth_ > 0) {
-    const qreal half = borderWidth_ / 2;
-    r.adjust(half, half, -half, -half);
-    p.setPen(QPen(border_, borderWidth_));
-  } else {
-    p.setPen(Qt::NoPen);
-  }
-  p.setBrush(fill_);
+  const QRectF r = PreparePainter(p, rect(), border_, borderWidth_, fill_);
   p.drawEllipse(r);
 }
 
