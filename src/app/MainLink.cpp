@@ -27,28 +27,21 @@ void Main::Tmr_Connect_Action() {
     prompter_->caution(kIncompatibleFirmware);
   }
 
-  Ctn_Trn& page = *ctnTrn_;
   switch (m.ConnectDevice) {
     case 1:
       SetLamp(ui::kLampUpdate);
       if (m.ConnectDeviceOld != m.ConnectDevice) SetStatus(QString::fromStdString(answer.connectionText));
-      page.EnBtnOpenF = true;
-      page.EnBtnNew = page.EnBtnOpen = page.EnBtnLoad = page.EnBtnSave = page.EnBtnDump = false;
       break;
     case 2:
       SetLamp(ui::kLit);
       if (m.ConnectDeviceOld != m.ConnectDevice) SetStatus(QString::fromStdString(answer.connectionText));
-      page.EnBtnOpenF = page.EnBtnUpdate = false;
-      page.EnBtnNew = page.EnBtnOpen = page.EnBtnLoad = page.EnBtnSave = page.EnBtnDump = true;
       break;
     default:
       SetLamp(ui::kBlack);
       SetStatus("Not Connected");
-      page.EnBtnOpenF = page.EnBtnUpdate = page.EnBtnLoad = page.EnBtnDump = false;
-      page.EnBtnNew = page.EnBtnOpen = page.EnBtnSave = true;
       break;
   }
-  page.ControlBtn();
+  ctnTrn_->SetConnectionState(m.ConnectDevice);
   m.ConnectDeviceOld = m.ConnectDevice;
   pollBusy_ = false;
 }

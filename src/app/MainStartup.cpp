@@ -35,9 +35,6 @@ std::vector<QPixmap> TilePictures(const char* prefix) {
 
 void Main::FillControlTables() {
   tables_.SelBtn_Mn = {btnMainTrn_, btnMainPst_, btnMainSs_, btnMainSw_, btnMainGlb_};
-  tables_.SelBtn_Tr = {ctnTrn_->Btn_TransOpenF(), ctnTrn_->Btn_TransUpdate(), ctnTrn_->Btn_TransNew(),
-                       ctnTrn_->Btn_TransOpen(),  ctnTrn_->Btn_TransLoad(),   ctnTrn_->Btn_TransSave(),
-                       ctnTrn_->Btn_TransDump()};
 
   // The routing pictures are read here, each once, "nIN.png" first and "nSg06.png" last.
   tables_.SelPic_LpN = TilePictures("n");

@@ -95,6 +95,7 @@ class BevelButton : public QPushButton {
   Q_OBJECT
  public:
   explicit BevelButton(const QString& caption, QWidget* parent = nullptr);
+  explicit BevelButton(QWidget* parent) : BevelButton(QString(), parent) {}
   void setColors(const QColor& background, const QColor& text);
   QColor backgroundColor() const { return background_; }
   QColor textColor() const { return text_; }

@@ -13,8 +13,8 @@ struct Flags {
 };
 
 Flags FlagsOf(const Ctn_Trn& page) {
-  return {page.EnBtnOpenF, page.EnBtnUpdate, page.EnBtnNew, page.EnBtnOpen,
-          page.EnBtnLoad,  page.EnBtnSave,   page.EnBtnDump};
+  return {page.state().EnBtnOpenF, page.state().EnBtnUpdate, page.state().EnBtnNew, page.state().EnBtnOpen,
+          page.state().EnBtnLoad,  page.state().EnBtnSave,   page.state().EnBtnDump};
 }
 
 void ExpectFlags(const Ctn_Trn& page, Flags want) {
@@ -67,14 +67,13 @@ TEST_F(Poll, NormalModeShowsSerialAndFirmwareOnAChangeOnly) {
   EXPECT_EQ(main->Status(), "Connected  SN:P070934  FW: 3.71");
 }
 
-TEST_F(Poll, UpdateModeLightsOnlyFirmwareOpenAndKeepsUpdate) {
+TEST_F(Poll, UpdateModeLightsOnlyFirmwareOpen) {
   unit.setUpdateMode(true);
-  Page().EnBtnUpdate = true;
   Tick();
   EXPECT_EQ(m().ConnectDevice, 1);
   EXPECT_EQ(main->Status(), "Connected   SN:P070934  Update Mode");
   EXPECT_EQ(Lamp(), ui::Color(ui::kLampUpdate));
-  ExpectFlags(Page(), {true, true, false, false, false, false, false});
+  ExpectFlags(Page(), {true, false, false, false, false, false, false});
 }
 
 TEST_F(Poll, IncompatibleFirmwareIsStateZeroAndWarnedOncePerRun) {

@@ -77,8 +77,8 @@ TEST_F(StartUp, ShowsThePagesInTheirStartState) {
   EXPECT_EQ(main->Ctn_Pst1()->NrPgOnPst, 0);
   EXPECT_EQ(main->Ctn_Sw1()->NrPgOnSw, 0);
   EXPECT_EQ(main->Ctn_Glb1()->ClmSys, 1);
-  EXPECT_TRUE(main->Ctn_Trn1()->EnBtnNew);
-  EXPECT_FALSE(main->Ctn_Trn1()->EnBtnLoad);
+  EXPECT_TRUE(main->Ctn_Trn1()->state().EnBtnNew);
+  EXPECT_FALSE(main->Ctn_Trn1()->state().EnBtnLoad);
 }
 
 class StartPage : public MainFixture {
@@ -256,10 +256,10 @@ TEST_F(Redisplay, DisplayNewDiscardsEveryEditIncludingTheServiceBlock) {
 
 TEST_F(MainFixture, DoubleClickOnTheHiddenCanvasRevealsTheLoginBoxOnly) {
   Ctn_Trn& page = *main->Ctn_Trn1();
-  EXPECT_TRUE(page.Rr_Trans5()->isHidden());
+  EXPECT_TRUE(page.Rr_Trans5->isHidden());
   QTest::mouseDClick(main->Cvs_sec(), Qt::LeftButton);
-  EXPECT_FALSE(page.Rr_Trans5()->isHidden());
-  EXPECT_FALSE(page.Llb_TransBg5()->isHidden());
+  EXPECT_FALSE(page.Rr_Trans5->isHidden());
+  EXPECT_FALSE(page.Llb_TransBg5->isHidden());
   EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 5);
 }
 

@@ -40,14 +40,14 @@ void Ctn_Trn::Btn_TransLoad_Action() {
   shell_.SetStatus(kLoading);
   shell_.SetPercent(transfer::PercentText(0));
   shell_.SetProgress(0);
-  TxCnt = 0;
-  PercentOld = 0;
+  state_.TxCnt = 0;
+  state_.PercentOld = 0;
   shell_.SetHidError(0);
-  TxTotalCnt = kTotalRecords;
+  state_.TxTotalCnt = kTotalRecords;
 
   // The unit's memory lands in a scratch copy; the editor's image changes only when all of it came.
   auto scratch = std::make_unique<DeviceImage>(m.image());
-  device::BulkProgress progress(TxTotalCnt);
+  device::BulkProgress progress(state_.TxTotalCnt);
   device::Session session(*unit, shell_.time());
   const device::BulkOutcome outcome = device::BulkLoad(
       session, *scratch, [&m] { return m.ForceQuit == 1; }, [&] { AdvanceBulk(progress); });
@@ -80,8 +80,8 @@ void Ctn_Trn::Btn_TransDump_Action() {
   shell_.StopConnectTimer();
   SettlePause(device::kSettlePauseMs);
   const device::DumpPlan plan =
-      device::PlanDump(dcbDump1_->selectedRow(), dcbDump2_->selectedRow(), dcbDump3_->selectedRow());
-  TxTotalCnt = plan.total;
+      device::PlanDump(Dcb_Dump1->selectedRow(), Dcb_Dump2->selectedRow(), Dcb_Dump3->selectedRow());
+  state_.TxTotalCnt = plan.total;
   if (!unit || m.ConnectDevice != 2 || plan.total <= 0 || !shell_.prompter().confirm(kDumpQuestion)) {
     shell_.StartConnectTimer();
     return;
@@ -91,11 +91,11 @@ void Ctn_Trn::Btn_TransDump_Action() {
   shell_.SetStatus(kDumping);
   shell_.SetPercent(transfer::PercentText(0));
   shell_.SetProgress(0);
-  TxCnt = 0;
-  PercentOld = 0;
+  state_.TxCnt = 0;
+  state_.PercentOld = 0;
   shell_.SetHidError(0);
 
-  device::BulkProgress progress(TxTotalCnt);
+  device::BulkProgress progress(state_.TxTotalCnt);
   device::Session session(*unit, shell_.time());
   const device::BulkOutcome outcome = device::BulkDump(
       session, m.image(), plan, [&m] { return m.ForceQuit == 1; }, [&] { AdvanceBulk(progress); });

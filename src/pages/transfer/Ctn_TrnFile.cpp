@@ -47,7 +47,7 @@ void Ctn_Trn::Btn_TransOpen_Action() {
   shell_.StopConnectTimer();
   const QString path = shell_.prompter().openFile(file::kDataFileFilter);
   m.ChkBitError = 0;
-  ErrorString.clear();
+  state_.ErrorString.clear();
   bool loaded = false;
 
   if (!path.isEmpty() && QFileInfo(path).isFile()) {
@@ -64,8 +64,8 @@ void Ctn_Trn::Btn_TransOpen_Action() {
           loaded = true;
           break;
         case 1:
-          ErrorString = QString::fromStdString(error);
-          shell_.prompter().plain(ErrorString);
+          state_.ErrorString = QString::fromStdString(error);
+          shell_.prompter().plain(state_.ErrorString);
           break;
         default:
           if (m.Admin != 1 && file::ConvertOldFile(m)) shell_.prompter().plain(kConverted);

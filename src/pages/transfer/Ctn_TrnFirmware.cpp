@@ -27,7 +27,7 @@ constexpr qint64 kFirmwareReadLimit =
 
 void Ctn_Trn::Btn_TransOpenF_Action() {
   shell_.StopConnectTimer();
-  if (EnBtnOpenF) {
+  if (state_.EnBtnOpenF) {
     const QString path = shell_.prompter().openFile(file::kFirmwareFileFilter);
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
       const QString name = QFileInfo(path).fileName();
@@ -50,14 +50,14 @@ void Ctn_Trn::Btn_TransOpenF_Action() {
           shell_.prompter().caution(QString::fromStdString(read.problem));
         } else {
           firmware_ = std::move(read.lines);
-          FirmwareLine = read.firmwareLine;
+          state_.FirmwareLine = read.firmwareLine;
           shell_.SetStatus(kFirmwareFileStatus + name);
         }
       }
     }
-    HaveFirmware = FirmwareLine >= file::kFirmwareMinUsableLine && FirmwareLine <= file::kFirmwareMaxUsableLine &&
-                   FirmwareLine < static_cast<std::int64_t>(firmware_.size());
-    EnBtnUpdate = HaveFirmware;
+    state_.HaveFirmware = state_.FirmwareLine >= file::kFirmwareMinUsableLine && state_.FirmwareLine <= file::kFirmwareMaxUsableLine &&
+                   state_.FirmwareLine < static_cast<std::int64_t>(firmware_.size());
+    state_.EnBtnUpdate = state_.HaveFirmware;
     ControlBtn();
     SettlePause(device::kFirmwareEndPauseMs);
   }
@@ -71,14 +71,14 @@ void Ctn_Trn::ShowFirmwareNotConnected() {
   shell_.SetStatus(kNotConnected);
   shell_.SetPercent(QString());
   shell_.SetProgress(0);
-  EnBtnOpenF = false;
-  EnBtnUpdate = false;
+  state_.EnBtnOpenF = false;
+  state_.EnBtnUpdate = false;
   shell_.module().ConnectDevice = 0;
   ControlBtn();
 }
 
 void Ctn_Trn::Btn_TransUpdate_Action() {
-  if (!HaveFirmware || FirmwareLine < 0 || FirmwareLine >= static_cast<std::int64_t>(firmware_.size())) return;
+  if (!state_.HaveFirmware || state_.FirmwareLine < 0 || state_.FirmwareLine >= static_cast<std::int64_t>(firmware_.size())) return;
   // Held to the end: closing the main window asks first while a firmware update runs.
   TransferScope scope(shell_, TransferKind::Firmware);
   if (!scope.held()) return;
@@ -100,7 +100,7 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
 
     // The lines sent are those of the file read when the update started.
     const std::vector<std::vector<std::uint8_t>> lines(
-        firmware_.begin(), firmware_.begin() + static_cast<std::ptrdiff_t>(FirmwareLine + 1));
+        firmware_.begin(), firmware_.begin() + static_cast<std::ptrdiff_t>(state_.FirmwareLine + 1));
     device::Session session(*unit, shell_.time());
     const device::FirmwareOutcome outcome = device::SendFirmware(
         session, lines, [&m] { return m.ForceQuit == 1; },
@@ -121,7 +121,7 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
       unit.reset();
     } else {
       ShowFirmwareNotConnected();
-      shell_.prompter().caution(transfer::FirmwareFailedText(outcome, FirmwareLine));
+      shell_.prompter().caution(transfer::FirmwareFailedText(outcome, state_.FirmwareLine));
     }
   }
   shell_.StartConnectTimer();

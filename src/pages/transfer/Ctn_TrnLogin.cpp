@@ -17,62 +17,55 @@ constexpr const char* kSettingsApplication = "Zandorvik Editor";
 
 void Ctn_Trn::Btn_TransLogin_Action() {
   if (shell_.RunningTransfer()) return;
-  const std::pair<ui::PopupMenu*, transfer::ServicePopup> popups[] = {
-      {dcbSerial1_, transfer::ServicePopup::Serial1}, {dcbSerial2_, transfer::ServicePopup::Serial2},
-      {dcbSerial3_, transfer::ServicePopup::Serial3}, {dcbSerial4_, transfer::ServicePopup::Serial4},
-      {dcbPower1_, transfer::ServicePopup::Power1},   {dcbPower2_, transfer::ServicePopup::Power2},
-      {dcbPower3_, transfer::ServicePopup::Power3},   {dcbData1_, transfer::ServicePopup::Data1}};
-  for (const auto& [popup, which] : popups) popup->removeAllRows();
-  for (const auto& [popup, which] : popups) popup->refill(transfer::ServiceRows(which), -1);
+  for (ui::PopupBinding* popup : servicePopups_) popup->refresh();
 
   const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganization,
                            kSettingsApplication);
   const transfer::LoginLevel level =
-      transfer::AccessCodes::FromSettings(settings).Check(tfTransPassword_->text());
+      transfer::AccessCodes::FromSettings(settings).Check(Tf_TransPassword->text());
   if (level == transfer::LoginLevel::None) {
     shell_.prompter().caution(kWrongPassword);
+    Tf_TransPassword->clear();
+    Tf_TransPassword->setFocus();
     return;
   }
   if (level == transfer::LoginLevel::Service) {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             btnData_, llbTransSerial_, dcbSerial1_, dcbSerial2_, dcbSerial3_, dcbSerial4_, llbTransPower_,
-             dcbPower1_, dcbPower2_, llbTransData_, dcbData1_, llbTransPower1_, dcbPower3_}) {
+             Btn_TransData, Llb_TransSerial, Dcb_TransSerial1, Dcb_TransSerial2, Dcb_TransSerial3, Dcb_TransSerial4, Llb_TransPower,
+             Dcb_TransPower1, Dcb_TransPower2, Llb_TransData, Dcb_TransData1, Llb_TransPower1, Dcb_TransPower3}) {
       w->show();
     }
   }
 
   Module1& m = shell_.module();
-  dcbDump2_->removeAllRows();
-  dcbDump3_->removeAllRows();
-  dcbDump2_->setEnabled(false);
-  dcbDump3_->setEnabled(false);
+  Dcb_Dump2->removeAllRows();
+  Dcb_Dump3->removeAllRows();
+  Dcb_Dump2->setEnabled(false);
+  Dcb_Dump3->setEnabled(false);
   if (m.AddDumpArea == 0) {
     m.AddDumpArea = 1;
     QStringList rows = transfer::DumpAreaRows();
     rows << transfer::kAdminDumpRow;
-    dcbDump1_->refill(rows, dcbDump1_->selectedRow());
+    Dcb_Dump1->refill(rows, Dcb_Dump1->selectedRow());
   }
-  dcbDump1_->selectRow(0);
+  Dcb_Dump1->selectRow(0);
   m.Admin = 1;
 }
 
 void Ctn_Trn::Btn_TransData_Action() { shell_.ShowServiceWindow(); }
 
-void Ctn_Trn::ServicePopupChosen(ui::PopupMenu* popup, transfer::ServicePopup which) {
-  const int row = popup->selectedRow();
-  if (row < 0 || row > popup->lastRow()) return;
-  const std::optional<Byte> value = transfer::ServiceValue(which, row);
-  if (!value) return;
-  shell_.module().DataSec[static_cast<std::size_t>(transfer::ServiceByte(which))] = *value;
+void Ctn_Trn::BindServicePopups() {
+  const std::pair<ui::PopupMenu*, transfer::ServicePopup> popups[] = {
+      {Dcb_TransSerial1, transfer::ServicePopup::Serial1}, {Dcb_TransSerial2, transfer::ServicePopup::Serial2},
+      {Dcb_TransSerial3, transfer::ServicePopup::Serial3}, {Dcb_TransSerial4, transfer::ServicePopup::Serial4},
+      {Dcb_TransPower1, transfer::ServicePopup::Power1},   {Dcb_TransPower2, transfer::ServicePopup::Power2},
+      {Dcb_TransPower3, transfer::ServicePopup::Power3},   {Dcb_TransData1, transfer::ServicePopup::Data1}};
+  for (const auto& [popup, which] : popups) {
+    const int byte = transfer::ServiceByte(which);
+    servicePopups_.push_back(new ui::PopupBinding(
+        popup, [this, byte] { return &shell_.module().DataSec[static_cast<std::size_t>(byte)]; },
+        [which] { return transfer::ServiceChoices(which); }, {}, ui::PopupBinding::Shows::Nothing));
+  }
 }
-
-void Ctn_Trn::Dcb_TransSerial1_SelectionChanged() { ServicePopupChosen(dcbSerial1_, transfer::ServicePopup::Serial1); }
-void Ctn_Trn::Dcb_TransSerial2_SelectionChanged() { ServicePopupChosen(dcbSerial2_, transfer::ServicePopup::Serial2); }
-void Ctn_Trn::Dcb_TransSerial3_SelectionChanged() { ServicePopupChosen(dcbSerial3_, transfer::ServicePopup::Serial3); }
-void Ctn_Trn::Dcb_TransSerial4_SelectionChanged() { ServicePopupChosen(dcbSerial4_, transfer::ServicePopup::Serial4); }
-void Ctn_Trn::Dcb_TransPower1_SelectionChanged() { ServicePopupChosen(dcbPower1_, transfer::ServicePopup::Power1); }
-void Ctn_Trn::Dcb_TransPower2_SelectionChanged() { ServicePopupChosen(dcbPower2_, transfer::ServicePopup::Power2); }
-void Ctn_Trn::Dcb_TransPower3_SelectionChanged() { ServicePopupChosen(dcbPower3_, transfer::ServicePopup::Power3); }
-void Ctn_Trn::Dcb_TransData1_SelectionChanged() { ServicePopupChosen(dcbData1_, transfer::ServicePopup::Data1); }
 
 }  // namespace zv

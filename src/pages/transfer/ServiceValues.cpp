@@ -1,5 +1,7 @@
 #include "pages/transfer/ServiceValues.h"
 
+#include <cstdio>
+
 namespace zv::transfer {
 
 namespace {
@@ -8,34 +10,36 @@ constexpr int kSerialLetterFirst = 'L';
 constexpr int kSerialLetterCount = 7;  // L..R
 constexpr Byte kSerialMiddleGroup = 9;
 
-QStringList Numbers(int count, int digits) {
-  QStringList rows;
-  rows.reserve(count);
-  for (int n = 0; n < count; ++n) rows << QString("%1").arg(n, digits, 10, QChar('0'));
+// Rows "0..0" to count-1 with `digits` digits, each writing its own number.
+Choices Numbers(int count, int digits) {
+  Choices rows;
+  rows.reserve(static_cast<std::size_t>(count));
+  for (int n = 0; n < count; ++n) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%0*d", digits, n);
+    rows.push_back({text, n});
+  }
   return rows;
 }
 
 }  // namespace
 
-QStringList ServiceRows(ServicePopup popup) {
+Choices ServiceChoices(ServicePopup popup) {
   switch (popup) {
     case ServicePopup::Serial1: {
-      QStringList rows;
-      for (int i = 0; i < kSerialLetterCount; ++i) rows << QString(QChar(kSerialLetterFirst + i));
+      Choices rows;
+      for (int i = 0; i < kSerialLetterCount; ++i) {
+        rows.push_back({std::string(1, static_cast<char>(kSerialLetterFirst + i)), kSerialLetterFirst + i});
+      }
       return rows;
     }
     case ServicePopup::Serial2:
-    case ServicePopup::Serial4:
-      return Numbers(100, 2);
-    case ServicePopup::Serial3:
-      return {"09"};
-    case ServicePopup::Data1:
-      return Numbers(10, 1);
+    case ServicePopup::Serial4: return Numbers(100, 2);
+    case ServicePopup::Serial3: return {{"09", kSerialMiddleGroup}};
+    case ServicePopup::Data1: return Numbers(10, 1);
     case ServicePopup::Power1:
-    case ServicePopup::Power2:
-      return Numbers(256, 3);
-    case ServicePopup::Power3:
-      return {"Manual", "Skip"};
+    case ServicePopup::Power2: return Numbers(256, 3);
+    case ServicePopup::Power3: return {{"Manual", 0}, {"Skip", 1}};
   }
   return {};
 }
@@ -52,15 +56,6 @@ int ServiceByte(ServicePopup popup) {
     case ServicePopup::Power3: return 7;
   }
   return 0;
-}
-
-std::optional<Byte> ServiceValue(ServicePopup popup, int row) {
-  if (row < 0 || row >= ServiceRows(popup).size()) return std::nullopt;
-  switch (popup) {
-    case ServicePopup::Serial1: return static_cast<Byte>(kSerialLetterFirst + row);
-    case ServicePopup::Serial3: return kSerialMiddleGroup;
-    default: return static_cast<Byte>(row);
-  }
 }
 
 }  // namespace zv::transfer

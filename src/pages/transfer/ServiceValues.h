@@ -1,9 +1,9 @@
 #pragma once
 // The service popups of the login box: their rows and the service-block byte each one writes.
 
-#include <QStringList>
 #include <array>
-#include <optional>
+
+#include "model/Choices.h"
 
 #include "model/Module1.h"
 
@@ -24,10 +24,9 @@ inline constexpr std::array<ServicePopup, 8> kServicePopups{
     ServicePopup::Serial1, ServicePopup::Serial2, ServicePopup::Serial3, ServicePopup::Serial4,
     ServicePopup::Data1,   ServicePopup::Power1,  ServicePopup::Power2,  ServicePopup::Power3};
 
-QStringList ServiceRows(ServicePopup popup);
+// The popup's rows and the value each writes.
+Choices ServiceChoices(ServicePopup popup);
 // The DataSec byte the popup writes.
 int ServiceByte(ServicePopup popup);
-// The value written for a row; none for a row the popup does not have.
-std::optional<Byte> ServiceValue(ServicePopup popup, int row);
 
 }  // namespace zv::transfer

@@ -75,7 +75,7 @@ class Bulk : public TransferFixture {
 TEST_F(Bulk, LoadReplacesStampsAndRedisplaysTheImage) {
   main->Ctn_Pst1()->RowPst = 5;
   Watch();
-  page().Btn_TransLoad()->click();
+  page().Btn_TransLoad->click();
 
   EXPECT_EQ(prompter.texts(Kind::Confirm), QStringList({"Load all data from Zandorvik."}));
   EXPECT_EQ(prompter.texts(Kind::Inform), QStringList({"Data Load completed."}));
@@ -96,8 +96,8 @@ TEST_F(Bulk, LoadReplacesStampsAndRedisplaysTheImage) {
   EXPECT_EQ(percents.join(", "), ExpectedPercents());
   EXPECT_FALSE(unblockedWhileRunning);
   EXPECT_FALSE(barOutOfStep);
-  EXPECT_EQ(page().TxTotalCnt, 1970);
-  EXPECT_EQ(page().TxCnt, 1970);
+  EXPECT_EQ(page().state().TxTotalCnt, 1970);
+  EXPECT_EQ(page().state().TxCnt, 1970);
   EXPECT_EQ(main->HidError(), 0);
   ExpectEnded();
 }
@@ -115,7 +115,7 @@ class LoadStop : public Bulk, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(LoadStop, LeavesTheImageAsItWas) {
   GetParam().fault(unit);
-  page().Btn_TransLoad()->click();
+  page().Btn_TransLoad->click();
 
   EXPECT_TRUE(m().image() == *before);
   EXPECT_TRUE(prompter.texts(Kind::Inform).isEmpty());
@@ -169,7 +169,7 @@ TEST_F(Bulk, NothingIsSentWithoutAnIdentifiedUnitInNormalMode) {
       prompter.shown.clear();
       const std::size_t pausesBefore = time.pauses().size();
       const int decoyOpens = unit.decoyOpens();
-      (dump ? page().Btn_TransDump() : page().Btn_TransLoad())->click();
+      (dump ? page().Btn_TransDump : page().Btn_TransLoad)->click();
       EXPECT_EQ(unit.decoyOpens(), decoyOpens);
       EXPECT_TRUE(prompter.shown.empty());
       EXPECT_TRUE(unit.received().empty());
@@ -184,7 +184,7 @@ TEST_F(Bulk, NothingIsSentWithoutAnIdentifiedUnitInNormalMode) {
 }
 
 TEST_F(Bulk, CancelSendsNothingAndChangesNothing) {
-  for (ui::BevelButton* button : {page().Btn_TransLoad(), page().Btn_TransDump()}) {
+  for (ui::BevelButton* button : {page().Btn_TransLoad, page().Btn_TransDump}) {
     main->SetStatus("Connected  SN:P070934");
     main->SetHidError(1);
     prompter.confirmAnswers = {false};
@@ -202,7 +202,7 @@ TEST_F(Bulk, ClosingTheProgramEndsTheLoadWithoutCleanUp) {
   time.onYield = [this](int turn) {
     if (turn == 50) m().ForceQuit = 1;
   };
-  page().Btn_TransLoad()->click();
+  page().Btn_TransLoad->click();
   EXPECT_TRUE(m().image() == *before);
   EXPECT_TRUE(prompter.texts(Kind::Inform).isEmpty());
   EXPECT_TRUE(prompter.texts(Kind::Caution).isEmpty());
@@ -213,7 +213,7 @@ TEST_F(Bulk, ClosingTheProgramEndsTheLoadWithoutCleanUp) {
 
 TEST_F(Bulk, OnlyOneTransferAtATime) {
   ASSERT_TRUE(main->BeginTransfer(TransferKind::Record));
-  for (ui::BevelButton* button : {page().Btn_TransLoad(), page().Btn_TransDump()}) button->click();
+  for (ui::BevelButton* button : {page().Btn_TransLoad, page().Btn_TransDump}) button->click();
   EXPECT_TRUE(time.pauses().empty());
   EXPECT_TRUE(prompter.shown.empty());
   EXPECT_TRUE(unit.received().empty());
@@ -224,14 +224,14 @@ TEST_F(Bulk, PressesDuringTheLoadAreNotDelivered) {
   bool loginBoxUsable = false;
   time.onYield = [&](int turn) {
     if (turn != 10) return;
-    loginBoxUsable = page().Rr_Trans5()->isEnabled();
-    for (ui::BevelButton* b : {page().Btn_TransNew(), page().Btn_TransOpen(), page().Btn_TransLoad(),
-                               page().Btn_TransSave(), page().Btn_TransDump(), page().Btn_TransOpenF(),
-                               page().Btn_TransUpdate()}) {
+    loginBoxUsable = page().Rr_Trans5->isEnabled();
+    for (ui::BevelButton* b : {page().Btn_TransNew, page().Btn_TransOpen, page().Btn_TransLoad,
+                               page().Btn_TransSave, page().Btn_TransDump, page().Btn_TransOpenF,
+                               page().Btn_TransUpdate}) {
       b->click();
     }
   };
-  page().Btn_TransLoad()->click();
+  page().Btn_TransLoad->click();
   EXPECT_EQ(prompter.texts(Kind::Confirm), QStringList({"Load all data from Zandorvik."}));
   EXPECT_TRUE(prompter.texts(Kind::OpenFile).isEmpty());
   EXPECT_TRUE(prompter.texts(Kind::SaveFile).isEmpty());
@@ -244,9 +244,9 @@ TEST_F(Bulk, PressesDuringTheLoadAreNotDelivered) {
 class Dump : public Bulk {
  protected:
   void Choose(int area, int from = -1, int to = -1) {
-    page().Dcb_Dump1()->selectRow(area);
-    if (to >= 0) page().Dcb_Dump3()->selectRow(to);
-    if (from >= 0) page().Dcb_Dump2()->selectRow(from);
+    page().Dcb_Dump1->selectRow(area);
+    if (to >= 0) page().Dcb_Dump3->selectRow(to);
+    if (from >= 0) page().Dcb_Dump2->selectRow(from);
   }
   std::vector<std::pair<int, std::int64_t>> Headers() {
     std::vector<std::pair<int, std::int64_t>> headers;
@@ -278,13 +278,13 @@ TEST_F(Dump, SendsTheChosenAreaAndRange) {
     Connect(2);
     prompter.shown.clear();
     Choose(c.area, c.from, c.to);
-    page().Btn_TransDump()->click();
+    page().Btn_TransDump->click();
     const auto headers = Headers();
     ASSERT_EQ(headers.size(), c.records);
     EXPECT_EQ(headers.front(), c.first);
     EXPECT_EQ(headers.back(), c.last);
     EXPECT_EQ(unit.count(RequestKind::WriteChunk), c.chunks);
-    EXPECT_EQ(page().TxTotalCnt, static_cast<std::int64_t>(c.records));
+    EXPECT_EQ(page().state().TxTotalCnt, static_cast<std::int64_t>(c.records));
     EXPECT_EQ(prompter.texts(Kind::Inform), QStringList({"Data Dump completed."}));
     EXPECT_EQ(Status(), "Data Dump completed.");
     ExpectEnded();
@@ -296,7 +296,7 @@ TEST_F(Dump, AllDataLeavesTheServiceBlockOutAndShowsEveryPercent) {
   m().DataPst[900][3] = 0x77;
   m().DataSec[0] = 0x41;
   Watch();
-  page().Btn_TransDump()->click();
+  page().Btn_TransDump->click();
   EXPECT_EQ(Headers().size(), 1969u);
   EXPECT_EQ(unit.count(RequestKind::Hold), 1u);
   EXPECT_EQ(unit.count(RequestKind::Release), 1u);
@@ -314,7 +314,7 @@ class DumpStop : public Dump, public ::testing::WithParamInterface<StopCase> {};
 TEST_P(DumpStop, SaysWhereAndSendsNoMore) {
   Choose(1, 4, 9);
   GetParam().fault(unit);
-  page().Btn_TransDump()->click();
+  page().Btn_TransDump->click();
   EXPECT_EQ(Headers().size(), GetParam().headers);
   EXPECT_TRUE(prompter.texts(Kind::Inform).isEmpty());
   const QStringList cautions = prompter.texts(Kind::Caution);

@@ -17,11 +17,11 @@ class FileCommands : public TransferFixture {
 
   void Open(const QString& path) {
     prompter.fileAnswers.push_back(path);
-    page().Btn_TransOpen()->click();
+    page().Btn_TransOpen->click();
   }
   void Save(const QString& path) {
     prompter.fileAnswers.push_back(path);
-    page().Btn_TransSave()->click();
+    page().Btn_TransSave->click();
   }
   std::unique_ptr<DeviceImage> Snapshot() { return std::make_unique<DeviceImage>(m().image()); }
   // An image with every byte a file keeps as it is: titles and SysEx bytes inside their ranges.
@@ -39,12 +39,12 @@ class FileCommands : public TransferFixture {
 
 TEST_F(FileCommands, NewAsksFirst) {
   prompter.confirmAnswers = {false};
-  page().Btn_TransNew()->click();
+  page().Btn_TransNew->click();
   EXPECT_EQ(prompter.texts(Kind::Confirm), QStringList({"Start a new edit with default setting."}));
   EXPECT_EQ(m().DataPst[7][20], 0x99);
 
   main->Ctn_Pst1()->RowPst = 9;
-  page().Btn_TransNew()->click();
+  page().Btn_TransNew->click();
   auto factory = std::make_unique<Module1>();
   factory->Version = m().Version;
   DataDefault(*factory);
@@ -130,12 +130,12 @@ TEST_F(FileCommands, BadFrameShowsItsOwnTextOnly) {
   // A wrong length after a bad frame never shows the bad frame's text again.
   WriteFile(Path("short.zvd"), QByteArray(10, '\0'));
   Open(Path("short.zvd"));
-  EXPECT_TRUE(page().ErrorString.isEmpty());
+  EXPECT_TRUE(page().state().ErrorString.isEmpty());
   EXPECT_EQ(prompter.texts(Kind::Plain).size(), 2);
 
   Open(Path("sound.zvd"));
   EXPECT_EQ(m().ChkBitError, 0);
-  EXPECT_TRUE(page().ErrorString.isEmpty());
+  EXPECT_TRUE(page().state().ErrorString.isEmpty());
   EXPECT_EQ(m().DataPst[7][20], 0x41);
 }
 
@@ -180,13 +180,13 @@ TEST_F(FileCommands, CancelledOrMissingFileChangesNothing) {
     SCOPED_TRACE(answer.toStdString());
     m().ChkBitError = 2;
     prompter.fileAnswers.push_back(answer);
-    page().Btn_TransOpen()->click();
+    page().Btn_TransOpen->click();
     EXPECT_EQ(m().ChkBitError, 0);
     EXPECT_TRUE(TimerRunning());
   }
   EXPECT_TRUE(m().image() == *before);
   m().DataSec[16] = 0;
-  page().Btn_TransSave()->click();  // the dialog is cancelled
+  page().Btn_TransSave->click();  // the dialog is cancelled
   EXPECT_EQ(Status(), "Connected  SN:P070934");
   EXPECT_TRUE(prompter.texts(Kind::Plain).isEmpty());
   EXPECT_TRUE(prompter.texts(Kind::Caution).isEmpty());

@@ -9,7 +9,7 @@ namespace {
 
 class Firmware : public TransferFixture {
  public:
-  void Update() { page().Btn_TransUpdate()->click(); }
+  void Update() { page().Btn_TransUpdate->click(); }
 
   // The messages the unit should get for `lines` lines: each line, then its progress message
   // where the schedule has one.
@@ -38,10 +38,10 @@ class Firmware : public TransferFixture {
     EXPECT_EQ(Status(), "Not Connected");
     EXPECT_EQ(Percent(), "");
     EXPECT_EQ(Progress(), 0);
-    EXPECT_FALSE(page().EnBtnOpenF);
-    EXPECT_FALSE(page().EnBtnUpdate);
-    EXPECT_TRUE(Dark(page().Btn_TransOpenF()));
-    EXPECT_TRUE(Dark(page().Btn_TransUpdate()));
+    EXPECT_FALSE(page().state().EnBtnOpenF);
+    EXPECT_FALSE(page().state().EnBtnUpdate);
+    EXPECT_TRUE(Dark(page().Btn_TransOpenF));
+    EXPECT_TRUE(Dark(page().Btn_TransUpdate));
     EXPECT_EQ(m().ConnectDevice, 0);
     EXPECT_TRUE(TimerRunning());
     EXPECT_TRUE(PageUnblocked());
@@ -55,13 +55,13 @@ TEST_F(Firmware, OpenActsOnlyInUpdateMode) {
   Connect(2);
   main->SetPercent("7 %");
   main->SetProgress(7);
-  page().Btn_TransOpenF()->click();
+  page().Btn_TransOpenF->click();
   EXPECT_TRUE(prompter.shown.empty());
   EXPECT_TRUE(time.pauses().empty());
   EXPECT_EQ(Percent(), "");
   EXPECT_EQ(Progress(), 0);
   EXPECT_TRUE(TimerRunning());
-  EXPECT_FALSE(page().HaveFirmware);
+  EXPECT_FALSE(page().state().HaveFirmware);
 }
 
 TEST_F(Firmware, LineCountsDecideWhetherUpdateLights) {
@@ -90,10 +90,10 @@ TEST_F(Firmware, LineCountsDecideWhetherUpdateLights) {
     SCOPED_TRACE(c.what);
     prompter.shown.clear();
     OpenFirmware(c.bytes, "case.zvf");
-    EXPECT_EQ(page().FirmwareLine, c.firmwareLine);
-    EXPECT_EQ(page().HaveFirmware, c.usable);
-    EXPECT_EQ(page().EnBtnUpdate, c.usable);
-    EXPECT_TRUE(c.usable ? Lit(page().Btn_TransUpdate()) : Dark(page().Btn_TransUpdate()));
+    EXPECT_EQ(page().state().FirmwareLine, c.firmwareLine);
+    EXPECT_EQ(page().state().HaveFirmware, c.usable);
+    EXPECT_EQ(page().state().EnBtnUpdate, c.usable);
+    EXPECT_TRUE(c.usable ? Lit(page().Btn_TransUpdate) : Dark(page().Btn_TransUpdate));
     EXPECT_EQ(Status(), "Firmware File : case.zvf");
     EXPECT_EQ(time.pauses().back(), 2000);
     EXPECT_EQ(Percent(), "");
@@ -129,38 +129,38 @@ TEST_F(Firmware, FileThatDoesNotFitKeepsThePreviousFirmware) {
     ASSERT_EQ(cautions.size(), 1);
     EXPECT_TRUE(cautions[0].contains(c.says)) << cautions[0].toStdString();
     EXPECT_EQ(page().FirmwareBuffer(), good);
-    EXPECT_EQ(page().FirmwareLine, 2);
-    EXPECT_TRUE(page().HaveFirmware);
-    EXPECT_TRUE(Lit(page().Btn_TransUpdate()));
+    EXPECT_EQ(page().state().FirmwareLine, 2);
+    EXPECT_TRUE(page().state().HaveFirmware);
+    EXPECT_TRUE(Lit(page().Btn_TransUpdate));
     EXPECT_EQ(Status(), "Firmware File : good.zvf");
     EXPECT_TRUE(TimerRunning());
   }
   // A line of exactly 51 bytes fits.
   OpenFirmware(FirmwareFile(2, false, 51), "wide.zvf");
   EXPECT_EQ(page().FirmwareRow(1), 50);
-  EXPECT_TRUE(page().HaveFirmware);
+  EXPECT_TRUE(page().state().HaveFirmware);
 }
 
 TEST_F(Firmware, UnreadableFileKeepsThePreviousFirmware) {
   OpenFirmware(FirmwareFile(3), "good.zvf");
   const auto good = page().FirmwareBuffer();
   prompter.fileAnswers.push_back("/proc/self/mem");  // opens, but reading from its start fails
-  page().Btn_TransOpenF()->click();
+  page().Btn_TransOpenF->click();
   const QStringList cautions = prompter.texts(Kind::Caution);
   ASSERT_EQ(cautions.size(), 1);
   EXPECT_TRUE(cautions[0].contains("mem")) << cautions[0].toStdString();
   EXPECT_EQ(page().FirmwareBuffer(), good);
-  EXPECT_TRUE(page().HaveFirmware);
+  EXPECT_TRUE(page().state().HaveFirmware);
   EXPECT_EQ(Status(), "Firmware File : good.zvf");
   EXPECT_TRUE(TimerRunning());
 }
 
 TEST_F(Firmware, CancelledDialogKeepsTheFileReadBefore) {
   OpenFirmware(FirmwareFile(3), "good.zvf");
-  page().Btn_TransOpenF()->click();  // cancelled
-  EXPECT_EQ(page().FirmwareLine, 2);
-  EXPECT_TRUE(page().HaveFirmware);
-  EXPECT_TRUE(Lit(page().Btn_TransUpdate()));
+  page().Btn_TransOpenF->click();  // cancelled
+  EXPECT_EQ(page().state().FirmwareLine, 2);
+  EXPECT_TRUE(page().state().HaveFirmware);
+  EXPECT_TRUE(Lit(page().Btn_TransUpdate));
   EXPECT_EQ(time.pauses(), std::vector<int>({2000, 2000}));
 }
 
@@ -180,12 +180,12 @@ TEST_F(Firmware, ReadingProgressStaysForThePauseThenClears) {
 TEST_F(Firmware, UpdateLightsOnlyAfterAFileInUpdateMode) {
   OpenFirmware(FirmwareFile(3));
   Connect(1);
-  EXPECT_TRUE(Lit(page().Btn_TransUpdate()));
+  EXPECT_TRUE(Lit(page().Btn_TransUpdate));
   Connect(2);
-  EXPECT_TRUE(Dark(page().Btn_TransUpdate()));
+  EXPECT_TRUE(Dark(page().Btn_TransUpdate));
   Connect(1);
-  EXPECT_TRUE(Dark(page().Btn_TransUpdate()));
-  EXPECT_TRUE(page().HaveFirmware);
+  EXPECT_TRUE(Dark(page().Btn_TransUpdate));
+  EXPECT_TRUE(page().state().HaveFirmware);
 }
 
 // ---- Update ----
@@ -194,7 +194,7 @@ TEST_F(Firmware, MessagesFollowTheProgressSchedule) {
   for (std::int64_t lines : {2, 100, 101, 151, 17999}) {
     SCOPED_TRACE(lines);
     OpenFirmware(FirmwareFile(static_cast<std::size_t>(lines)));
-    ASSERT_TRUE(page().HaveFirmware);
+    ASSERT_TRUE(page().state().HaveFirmware);
     Connect(1);
     prompter.shown.clear();
     QStringList percents;
@@ -271,12 +271,12 @@ TEST_F(Firmware, MissingAcknowledgementFailsAndSaysWhere) {
     EXPECT_TRUE(cautions[0].endsWith(c.says)) << cautions[0].toStdString();
     EXPECT_EQ(time.pauses().back(), 2000);
     ExpectNotConnected();
-    EXPECT_TRUE(page().HaveFirmware);
+    EXPECT_TRUE(page().state().HaveFirmware);
   }
   // The same file goes again once the unit is back in update mode, whatever UPDATE's colour.
   unit.clearFaults();
   Connect(1);
-  ASSERT_TRUE(Dark(page().Btn_TransUpdate()));
+  ASSERT_TRUE(Dark(page().Btn_TransUpdate));
   Update();
   EXPECT_EQ(unit.count(RequestKind::FirmwareLine), 21u);
   EXPECT_EQ(prompter.texts(Kind::Inform).size(), 1);

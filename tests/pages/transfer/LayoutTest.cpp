@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "support_ui/Placement.h"
+#include "widgets/PageLayout.h"
 #include "TransferFixture.h"
 
 namespace zv::test {
@@ -170,16 +171,16 @@ TEST_F(Layout, CreationOrderPutsEachBoxBeneathItsControls) {
   Ctn_Trn& p = *fresh;
   EXPECT_EQ(NamedChildren(&p), QStringList({"Llb_TransBg5", "Rr_Trans5", "Llb_TransBg3", "Rr_Trans3", "Rr_Trans1",
                                             "Rr_Trans2", "Llb_TransBg1", "Llb_TransBg2", "Tmr_Wait"}));
-  EXPECT_EQ(NamedChildren(p.Rr_Trans5()),
+  EXPECT_EQ(NamedChildren(p.Rr_Trans5),
             QStringList({"Btn_TransLogin", "Tf_TransPassword", "Btn_TransData", "Dcb_TransSerial1",
                          "Dcb_TransSerial2", "Dcb_TransSerial3", "Dcb_TransSerial4", "Dcb_TransPower1",
                          "Dcb_TransPower2", "Llb_TransPass", "Llb_TransSerial", "Llb_TransPower", "Llb_TransData",
                          "Dcb_TransData1", "Dcb_TransPower3", "Llb_TransPower1"}));
-  EXPECT_EQ(NamedChildren(p.Rr_Trans3()),
+  EXPECT_EQ(NamedChildren(p.Rr_Trans3),
             QStringList({"Btn_TransOpenF", "Btn_TransUpdate", "Llb_TransMd3", "Llb_TransMd2"}));
-  EXPECT_EQ(NamedChildren(p.Rr_Trans1()), QStringList({"Btn_TransNew", "Btn_TransOpen", "Llb_TransMd4",
+  EXPECT_EQ(NamedChildren(p.Rr_Trans1), QStringList({"Btn_TransNew", "Btn_TransOpen", "Llb_TransMd4",
                                                        "Llb_TransMd5", "Btn_TransLoad", "Llb_TransMd6"}));
-  EXPECT_EQ(NamedChildren(p.Rr_Trans2()),
+  EXPECT_EQ(NamedChildren(p.Rr_Trans2),
             QStringList({"Btn_TransDump", "Dcb_Dump1", "Dcb_Dump3", "Dcb_Dump2", "Btn_TransSave", "Llb_TransMd7",
                          "Llb_TransMd8", "Llb_TransSm1", "Llb_TransSm2", "Llb_TransSm3"}));
 }
@@ -187,19 +188,24 @@ TEST_F(Layout, CreationOrderPutsEachBoxBeneathItsControls) {
 TEST_F(Layout, LoginBoxShowsOnlyItsFirstThreeControls) {
   Ctn_Trn& p = page();
   const QStringList first = {"Llb_TransPass", "Tf_TransPassword", "Btn_TransLogin"};
-  for (QWidget* w : p.Rr_Trans5()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+  for (QWidget* w : p.Rr_Trans5->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     EXPECT_FALSE(w->isVisibleTo(&p)) << w->objectName().toStdString();
   }
   main->Cvs_sec_DoubleClick();
-  EXPECT_TRUE(p.Llb_TransBg5()->isVisibleTo(&p));
-  EXPECT_TRUE(p.Rr_Trans5()->isVisibleTo(&p));
-  for (QWidget* w : p.Rr_Trans5()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+  EXPECT_TRUE(p.Llb_TransBg5->isVisibleTo(&p));
+  EXPECT_TRUE(p.Rr_Trans5->isVisibleTo(&p));
+  for (QWidget* w : p.Rr_Trans5->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     EXPECT_EQ(w->isVisibleTo(&p), first.contains(w->objectName())) << w->objectName().toStdString();
   }
   // The field takes text of any length and never shows it.
-  p.Tf_TransPassword()->setText(QString(1000, 'x'));
-  EXPECT_EQ(p.Tf_TransPassword()->text().size(), 1000);
-  EXPECT_NE(p.Tf_TransPassword()->displayText(), p.Tf_TransPassword()->text());
+  p.Tf_TransPassword->setText(QString(1000, 'x'));
+  EXPECT_EQ(p.Tf_TransPassword->text().size(), 1000);
+  EXPECT_NE(p.Tf_TransPassword->displayText(), p.Tf_TransPassword->text());
+}
+
+TEST_F(Layout, NamesAreUniqueChildrenLieInTheirBoxesAndCaptionsFit) {
+  main->Cvs_sec_DoubleClick();
+  EXPECT_EQ(ui::CheckLayout(&page()), std::vector<QString>());
 }
 
 TEST_F(Layout, OnlyThePasswordFieldTakesTheKeyboard) {
@@ -207,7 +213,7 @@ TEST_F(Layout, OnlyThePasswordFieldTakesTheKeyboard) {
   for (QWidget* w : page().findChildren<QWidget*>()) {
     if (!controlName.match(w->objectName()).hasMatch()) continue;
     const bool tab = (w->focusPolicy() & Qt::TabFocus) != 0;
-    EXPECT_EQ(tab, w == page().Tf_TransPassword()) << w->objectName().toStdString();
+    EXPECT_EQ(tab, w == page().Tf_TransPassword) << w->objectName().toStdString();
   }
   EXPECT_EQ(page().focusPolicy(), Qt::NoFocus);
 }

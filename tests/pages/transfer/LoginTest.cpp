@@ -1,5 +1,6 @@
 // The login with codes from a settings file, the service values and the DATA button.
 #include <QSettings>
+#include <QTest>
 
 #include "TransferFixture.h"
 #include "pages/transfer/AccessCodes.h"
@@ -27,20 +28,20 @@ class Login : public TransferFixture {
   }
 
   void LogIn(const QString& text) {
-    page().Tf_TransPassword()->setText(text);
-    page().Btn_TransLogin()->click();
+    page().Tf_TransPassword->setText(text);
+    page().Btn_TransLogin->click();
   }
 
   std::vector<QWidget*> ServiceControls() {
     Ctn_Trn& p = page();
-    return {p.Btn_TransData(),   p.Llb_TransSerial(),  p.Dcb_TransSerial1(), p.Dcb_TransSerial2(), p.Dcb_TransSerial3(),
-            p.Dcb_TransSerial4(), p.Llb_TransPower(),  p.Dcb_TransPower1(),  p.Dcb_TransPower2(),  p.Llb_TransData(),
-            p.Dcb_TransData1(),   p.Llb_TransPower1(), p.Dcb_TransPower3()};
+    return {p.Btn_TransData,   p.Llb_TransSerial,  p.Dcb_TransSerial1, p.Dcb_TransSerial2, p.Dcb_TransSerial3,
+            p.Dcb_TransSerial4, p.Llb_TransPower,  p.Dcb_TransPower1,  p.Dcb_TransPower2,  p.Llb_TransData,
+            p.Dcb_TransData1,   p.Llb_TransPower1, p.Dcb_TransPower3};
   }
   std::vector<ui::PopupMenu*> ServicePopups() {
     Ctn_Trn& p = page();
-    return {p.Dcb_TransSerial1(), p.Dcb_TransSerial2(), p.Dcb_TransSerial3(), p.Dcb_TransSerial4(),
-            p.Dcb_TransPower1(),  p.Dcb_TransPower2(),  p.Dcb_TransPower3(),  p.Dcb_TransData1()};
+    return {p.Dcb_TransSerial1, p.Dcb_TransSerial2, p.Dcb_TransSerial3, p.Dcb_TransSerial4,
+            p.Dcb_TransPower1,  p.Dcb_TransPower2,  p.Dcb_TransPower3,  p.Dcb_TransData1};
   }
   bool ServiceShown() {
     for (QWidget* w : ServiceControls()) {
@@ -57,11 +58,11 @@ class Login : public TransferFixture {
   void ExpectAdminMode() {
     EXPECT_EQ(m().Admin, 1);
     EXPECT_EQ(m().AddDumpArea, 1);
-    ui::PopupMenu* area = page().Dcb_Dump1();
+    ui::PopupMenu* area = page().Dcb_Dump1;
     EXPECT_EQ(area->count(), 7);
     EXPECT_EQ(area->itemText(6), "Admin");
     EXPECT_EQ(area->selectedRow(), 0);
-    for (ui::PopupMenu* range : {page().Dcb_Dump2(), page().Dcb_Dump3()}) {
+    for (ui::PopupMenu* range : {page().Dcb_Dump2, page().Dcb_Dump3}) {
       EXPECT_EQ(range->count(), 0);
       EXPECT_FALSE(range->isEnabled());
     }
@@ -71,7 +72,7 @@ class Login : public TransferFixture {
 
 TEST_F(Login, AdminCodeGivesAdminModeOnly) {
   Connect(2);
-  page().Dcb_Dump1()->selectRow(1);
+  page().Dcb_Dump1->selectRow(1);
   const std::array<Byte, 64> service = m().DataSec;
   LogIn(kAdminCode);
   ExpectAdminMode();
@@ -88,11 +89,11 @@ TEST_F(Login, ServiceCodeAddsTheServiceControls) {
   for (std::size_t i = 0; i < ServicePopups().size(); ++i) EXPECT_EQ(ServicePopups()[i]->count(), rows[i]);
 
   // A later admin login keeps the controls, clears their choices and adds "Admin" no second time.
-  page().Dcb_TransPower1()->selectRow(3);
+  page().Dcb_TransPower1->selectRow(3);
   LogIn(kAdminCode);
   ExpectAdminMode();
   EXPECT_TRUE(ServiceShown());
-  EXPECT_EQ(page().Tf_TransPassword()->text(), kAdminCode);
+  EXPECT_EQ(page().Tf_TransPassword->text(), kAdminCode);
 }
 
 TEST_F(Login, WrongTextKeepsTheProgramRunning) {
@@ -104,9 +105,27 @@ TEST_F(Login, WrongTextKeepsTheProgramRunning) {
     EXPECT_EQ(prompter.texts(Kind::Caution), QStringList({"The password is not correct."}));
     EXPECT_EQ(m().ForceQuit, 0);
     EXPECT_EQ(m().Admin, 0);
-    EXPECT_EQ(page().Dcb_Dump1()->count(), 6);
+    EXPECT_EQ(page().Dcb_Dump1->count(), 6);
     EXPECT_TRUE(ServiceHidden());
   }
+}
+
+TEST_F(Login, WrongTextIsClearedAndTheFieldTakesTheFocusBack) {
+  page().Btn_TransNew->setFocus();  // anything else holding the focus
+  LogIn("wrong");
+  EXPECT_TRUE(page().Tf_TransPassword->text().isEmpty());
+  EXPECT_EQ(page().window()->focusWidget(), page().Tf_TransPassword);
+}
+
+TEST_F(Login, ReturnInTheFieldPressesLogin) {
+  page().Tf_TransPassword->setText(kAdminCode);
+  QTest::keyClick(page().Tf_TransPassword, Qt::Key_Return);
+  ExpectAdminMode();
+
+  prompter.shown.clear();
+  page().Tf_TransPassword->setText("wrong");
+  QTest::keyClick(page().Tf_TransPassword, Qt::Key_Enter);
+  EXPECT_EQ(prompter.texts(Kind::Caution), QStringList({"The password is not correct."}));
 }
 
 TEST_F(Login, NothingWhileATransferRuns) {
@@ -116,7 +135,7 @@ TEST_F(Login, NothingWhileATransferRuns) {
   EXPECT_EQ(m().Admin, 0);
   EXPECT_TRUE(ServiceHidden());
   EXPECT_TRUE(prompter.shown.empty());
-  EXPECT_EQ(page().Dcb_TransSerial1()->count(), 0);
+  EXPECT_EQ(page().Dcb_TransSerial1->count(), 0);
 }
 
 TEST_F(Login, ServicePopupsWriteTheServiceBlock) {
@@ -128,11 +147,11 @@ TEST_F(Login, ServicePopupsWriteTheServiceBlock) {
     int value;
   };
   const Case cases[] = {
-      {page().Dcb_TransSerial1(), 6, 0, 82},  {page().Dcb_TransSerial1(), 0, 0, 76},
-      {page().Dcb_TransSerial2(), 42, 1, 42}, {page().Dcb_TransSerial3(), 0, 2, 9},
-      {page().Dcb_TransSerial4(), 99, 3, 99}, {page().Dcb_TransData1(), 9, 4, 9},
-      {page().Dcb_TransPower1(), 128, 5, 128}, {page().Dcb_TransPower2(), 255, 6, 255},
-      {page().Dcb_TransPower3(), 1, 7, 1},
+      {page().Dcb_TransSerial1, 6, 0, 82},  {page().Dcb_TransSerial1, 0, 0, 76},
+      {page().Dcb_TransSerial2, 42, 1, 42}, {page().Dcb_TransSerial3, 0, 2, 9},
+      {page().Dcb_TransSerial4, 99, 3, 99}, {page().Dcb_TransData1, 9, 4, 9},
+      {page().Dcb_TransPower1, 128, 5, 128}, {page().Dcb_TransPower2, 255, 6, 255},
+      {page().Dcb_TransPower3, 1, 7, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.popup->objectName().toStdString());
@@ -149,12 +168,12 @@ TEST_F(Login, ServicePopupsWriteTheServiceBlock) {
 TEST_F(Login, AdminDumpSendsTheServiceBlockAlone) {
   LogIn(kAdminCode);
   Connect(2);
-  page().Dcb_Dump1()->selectRow(6);
-  EXPECT_FALSE(page().Dcb_Dump2()->isEnabled());
+  page().Dcb_Dump1->selectRow(6);
+  EXPECT_FALSE(page().Dcb_Dump2->isEnabled());
   Connect(2);
-  EXPECT_FALSE(page().Dcb_Dump3()->isEnabled());
+  EXPECT_FALSE(page().Dcb_Dump3->isEnabled());
   m().DataSec[1] = 0x42;
-  page().Btn_TransDump()->click();
+  page().Btn_TransDump->click();
   ASSERT_EQ(unit.count(RequestKind::WriteHeader), 1u);
   EXPECT_EQ(unit.count(RequestKind::WriteChunk), 1u);
   for (const Request& r : unit.requests()) {
@@ -169,7 +188,7 @@ TEST_F(Login, AdminDumpSendsTheServiceBlockAlone) {
 TEST_F(Login, DataButtonOpensTheServiceWindow) {
   LogIn(kServiceCode);
   ASSERT_EQ(main->ServiceWindow(), nullptr);
-  page().Btn_TransData()->click();
+  page().Btn_TransData->click();
   ASSERT_NE(main->ServiceWindow(), nullptr);
   EXPECT_TRUE(main->ServiceWindow()->isVisible());
 }

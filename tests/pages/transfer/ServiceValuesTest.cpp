@@ -9,7 +9,7 @@ namespace {
 TEST(ServiceValues, RowsBytesAndValues) {
   struct Case {
     ServicePopup popup;
-    qsizetype rows;
+    std::size_t rows;
     const char* first;
     const char* last;
     int byte;
@@ -29,15 +29,12 @@ TEST(ServiceValues, RowsBytesAndValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.byte);
-    const QStringList rows = ServiceRows(c.popup);
+    const Choices rows = ServiceChoices(c.popup);
     ASSERT_EQ(rows.size(), c.rows);
-    EXPECT_EQ(rows.first(), c.first);
-    EXPECT_EQ(rows.last(), c.last);
+    EXPECT_EQ(rows.front().text, c.first);
+    EXPECT_EQ(rows.back().text, c.last);
     EXPECT_EQ(ServiceByte(c.popup), c.byte);
-    EXPECT_EQ(ServiceValue(c.popup, c.row), std::optional<Byte>(static_cast<Byte>(c.value)));
-    // No row, or a row past the last, writes nothing.
-    EXPECT_FALSE(ServiceValue(c.popup, -1));
-    EXPECT_FALSE(ServiceValue(c.popup, static_cast<int>(c.rows)));
+    EXPECT_EQ(rows[static_cast<std::size_t>(c.row)].value, c.value);
   }
 }
 

@@ -8,8 +8,8 @@ class States : public TransferFixture {
  protected:
   std::vector<ui::BevelButton*> Buttons() {
     Ctn_Trn& p = page();
-    return {p.Btn_TransOpenF(), p.Btn_TransUpdate(), p.Btn_TransNew(), p.Btn_TransOpen(),
-            p.Btn_TransLoad(),  p.Btn_TransSave(),   p.Btn_TransDump()};
+    return {p.Btn_TransOpenF, p.Btn_TransUpdate, p.Btn_TransNew, p.Btn_TransOpen,
+            p.Btn_TransLoad,  p.Btn_TransSave,   p.Btn_TransDump};
   }
   // Lit buttons as a string over OPEN-firmware, UPDATE, NEW, OPEN, LOAD, SAVE, DUMP: "0011010".
   std::string LitPattern() {
@@ -23,26 +23,33 @@ class States : public TransferFixture {
   }
   std::string DumpPopupsEnabled() {
     std::string pattern;
-    for (ui::PopupMenu* p : {page().Dcb_Dump1(), page().Dcb_Dump2(), page().Dcb_Dump3()}) {
+    for (ui::PopupMenu* p : {page().Dcb_Dump1, page().Dcb_Dump2, page().Dcb_Dump3}) {
       pattern += p->isEnabled() ? '1' : '0';
     }
     return pattern;
   }
-  void ChooseArea(int row) { page().Dcb_Dump1()->selectRow(row); }
+  void ChooseArea(int row) { page().Dcb_Dump1->selectRow(row); }
 };
 
 TEST_F(States, StartState) {
   EXPECT_EQ(LitPattern(), "0011010");
   EXPECT_EQ(DumpPopupsEnabled(), "000");
-  EXPECT_EQ(page().Dcb_Dump1()->count(), 6);
-  EXPECT_EQ(page().Dcb_Dump1()->currentText(), "All Data");
-  EXPECT_EQ(page().Dcb_Dump2()->count(), 0);
-  EXPECT_EQ(page().Dcb_Dump3()->count(), 0);
-  EXPECT_FALSE(page().HaveFirmware);
+  EXPECT_EQ(page().Dcb_Dump1->count(), 6);
+  EXPECT_EQ(page().Dcb_Dump1->currentText(), "All Data");
+  EXPECT_EQ(page().Dcb_Dump2->count(), 0);
+  EXPECT_EQ(page().Dcb_Dump3->count(), 0);
+  EXPECT_FALSE(page().state().HaveFirmware);
   EXPECT_EQ(m().ConnectDevice, 0);
   EXPECT_EQ(m().ConnectDeviceOld, 0);
-  // The list the main window fills pairs index i with flag i.
-  EXPECT_EQ(main->tables().SelBtn_Tr, Buttons());
+  // The page's button list pairs index i with flag i.
+  EXPECT_EQ(page().SelBtn_Tr(), Buttons());
+}
+
+TEST_F(States, UpdateModeKeepsUpdateLitOnceAFirmwareFileIsOpen) {
+  OpenFirmware(FirmwareFile(10, true));
+  ASSERT_TRUE(page().state().HaveFirmware);
+  Connect(1);
+  EXPECT_EQ(LitPattern(), "1100000");
 }
 
 TEST_F(States, EachConnectionStateColoursTheButtons) {
@@ -78,33 +85,33 @@ TEST_F(States, RangeChoosersFollowTheAreaOverTicks) {
   }
   // The unit goes away: all three disabled, rows and choices kept; it returns: enabled again.
   ChooseArea(2);
-  page().Dcb_Dump2()->selectRow(10);
-  page().Dcb_Dump3()->selectRow(20);
+  page().Dcb_Dump2->selectRow(10);
+  page().Dcb_Dump3->selectRow(20);
   Connect(0);
   EXPECT_EQ(DumpPopupsEnabled(), "000");
   Connect(2);
   EXPECT_EQ(DumpPopupsEnabled(), "111");
-  EXPECT_EQ(page().Dcb_Dump1()->selectedRow(), 2);
-  EXPECT_EQ(page().Dcb_Dump2()->selectedRow(), 10);
-  EXPECT_EQ(page().Dcb_Dump3()->selectedRow(), 20);
-  EXPECT_EQ(page().Dcb_Dump3()->count(), 900);
+  EXPECT_EQ(page().Dcb_Dump1->selectedRow(), 2);
+  EXPECT_EQ(page().Dcb_Dump2->selectedRow(), 10);
+  EXPECT_EQ(page().Dcb_Dump3->selectedRow(), 20);
+  EXPECT_EQ(page().Dcb_Dump3->count(), 900);
 }
 
 TEST_F(States, AreaChoiceFillsBothRangeChoosersFromTheFirstRecord) {
   Connect(2);
   ChooseArea(1);
-  page().Dcb_Dump2()->selectRow(30);
-  page().Dcb_Dump3()->selectRow(40);
+  page().Dcb_Dump2->selectRow(30);
+  page().Dcb_Dump3->selectRow(40);
   ChooseArea(2);
   ChooseArea(1);
-  for (ui::PopupMenu* p : {page().Dcb_Dump2(), page().Dcb_Dump3()}) {
+  for (ui::PopupMenu* p : {page().Dcb_Dump2, page().Dcb_Dump3}) {
     EXPECT_EQ(p->count(), 901);
     EXPECT_EQ(p->selectedRow(), 0);
     EXPECT_EQ(p->itemText(900), "Global Pst");
   }
   ChooseArea(4);
-  EXPECT_EQ(page().Dcb_Dump2()->count(), 0);
-  EXPECT_EQ(page().Dcb_Dump3()->count(), 0);
+  EXPECT_EQ(page().Dcb_Dump2->count(), 0);
+  EXPECT_EQ(page().Dcb_Dump3->count(), 0);
 }
 
 TEST_F(States, FromNeverAfterTo) {
@@ -125,33 +132,33 @@ TEST_F(States, FromNeverAfterTo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
-    page().Dcb_Dump3()->selectRow(900);
-    page().Dcb_Dump2()->selectRow(c.from);
-    page().Dcb_Dump3()->selectRow(c.to);
-    ASSERT_EQ(page().Dcb_Dump2()->selectedRow(), c.from);
-    ASSERT_EQ(page().Dcb_Dump3()->selectedRow(), c.to);
-    (c.chooseFrom ? page().Dcb_Dump2() : page().Dcb_Dump3())->selectRow(c.row);
-    EXPECT_EQ(page().Dcb_Dump2()->selectedRow(), c.wantFrom);
-    EXPECT_EQ(page().Dcb_Dump3()->selectedRow(), c.wantTo);
+    page().Dcb_Dump3->selectRow(900);
+    page().Dcb_Dump2->selectRow(c.from);
+    page().Dcb_Dump3->selectRow(c.to);
+    ASSERT_EQ(page().Dcb_Dump2->selectedRow(), c.from);
+    ASSERT_EQ(page().Dcb_Dump3->selectedRow(), c.to);
+    (c.chooseFrom ? page().Dcb_Dump2 : page().Dcb_Dump3)->selectRow(c.row);
+    EXPECT_EQ(page().Dcb_Dump2->selectedRow(), c.wantFrom);
+    EXPECT_EQ(page().Dcb_Dump3->selectedRow(), c.wantTo);
   }
 }
 
 TEST_F(States, SettlePauseGoesThroughTheTimeService) {
-  page().TimeOut = 1;  // left over from an earlier pause
+  page().Tmr_Wait_Action();  // left over from an earlier pause
   int timeOutDuringPause = -1;
-  time.onPause = [&](int) { timeOutDuringPause = static_cast<int>(page().TimeOut); };
+  time.onPause = [&](int) { timeOutDuringPause = static_cast<int>(page().state().TimeOut); };
   page().SettlePause(300);
   EXPECT_EQ(timeOutDuringPause, 0);
-  EXPECT_EQ(page().TimeOut, 1);
+  EXPECT_EQ(page().state().TimeOut, 1);
   EXPECT_EQ(time.pauses(), std::vector<int>({300}));
-  EXPECT_EQ(page().Tmr_Wait()->interval(), 300);
-  EXPECT_FALSE(page().Tmr_Wait()->isActive());
+  EXPECT_EQ(page().Tmr_Wait->interval(), 300);
+  EXPECT_FALSE(page().Tmr_Wait->isActive());
 }
 
 TEST_F(States, DarkButtonStillTakesItsPress) {
   Connect(0);
-  ASSERT_TRUE(Dark(page().Btn_TransLoad()));
-  page().Btn_TransLoad()->click();
+  ASSERT_TRUE(Dark(page().Btn_TransLoad));
+  page().Btn_TransLoad->click();
   EXPECT_EQ(time.pauses(), std::vector<int>({300}));  // the handler ran and found no unit
   EXPECT_TRUE(prompter.shown.empty());
   EXPECT_TRUE(TimerRunning());

@@ -47,12 +47,12 @@ class TransferFixture : public ::testing::Test {
 
   // Transfer boxes and page buttons usable.
   bool PageUnblocked() {
-    return page().Rr_Trans1()->isEnabled() && page().Rr_Trans2()->isEnabled() &&
-           page().Rr_Trans3()->isEnabled() && main->Rr_Btn()->isEnabled();
+    return page().Rr_Trans1->isEnabled() && page().Rr_Trans2->isEnabled() &&
+           page().Rr_Trans3->isEnabled() && main->Rr_Btn()->isEnabled();
   }
   bool PageBlocked() {
-    return !page().Rr_Trans1()->isEnabled() && !page().Rr_Trans2()->isEnabled() &&
-           !page().Rr_Trans3()->isEnabled() && !main->Rr_Btn()->isEnabled();
+    return !page().Rr_Trans1->isEnabled() && !page().Rr_Trans2->isEnabled() &&
+           !page().Rr_Trans3->isEnabled() && !main->Rr_Btn()->isEnabled();
   }
 
   static bool Lit(const ui::BevelButton* b) {
@@ -121,7 +121,7 @@ class TransferFixture : public ::testing::Test {
     Connect(1);
     WriteFile(Path(name), bytes);
     prompter.fileAnswers.push_back(Path(name));
-    page().Btn_TransOpenF()->click();
+    page().Btn_TransOpenF->click();
   }
 
   QTemporaryDir dir;

@@ -1,0 +1,90 @@
+#include "widgets/Bindings.h"
+
+#include <QSignalBlocker>
+
+#include "model/Helpers.h"
+#include "widgets/Look.h"
+
+namespace zv::ui {
+
+namespace {
+
+QStringList Texts(const Choices& rows) {
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(rows.size()));
+  for (const Choice& c : rows) texts << QString::fromStdString(c.text);
+  return texts;
+}
+
+}  // namespace
+
+PopupBinding::PopupBinding(PopupMenu* popup, ByteRef byte, std::function<Choices()> rows, AfterWrite after,
+                           Shows shows)
+    : QObject(popup),
+      popup_(popup),
+      byte_(std::move(byte)),
+      rowsOf_(std::move(rows)),
+      after_(std::move(after)),
+      shows_(shows) {
+  connect(popup_, &PopupMenu::rowChosen, this, &PopupBinding::chosen);
+}
+
+void PopupBinding::refresh() {
+  Choices rows = rowsOf_();
+  const Byte* b = byte_();
+  const int select = (shows_ == Shows::Stored && b) ? RowOf(rows, *b) : -1;
+  if (rows != rows_ || popup_->count() != static_cast<int>(rows.size())) {
+    rows_ = std::move(rows);
+    popup_->refill(Texts(rows_), select);
+  } else if (popup_->selectedRow() != select) {
+    const QSignalBlocker quiet(popup_);
+    popup_->setCurrentIndex(select);
+  }
+}
+
+void PopupBinding::chosen(int row) {
+  if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+  Byte* b = byte_();
+  if (!b) return;
+  *b = static_cast<Byte>(rows_[static_cast<std::size_t>(row)].value);
+  if (after_) after_();
+}
+
+BitOvalBinding::BitOvalBinding(Oval* oval, ByteRef byte, int bit, QColor on, QColor off, AfterWrite after)
+    : QObject(oval), oval_(oval), byte_(std::move(byte)), bit_(bit), on_(on), off_(off), after_(std::move(after)) {
+  connect(oval_, &Oval::pressed, this, &BitOvalBinding::pressed);
+}
+
+void BitOvalBinding::refresh() {
+  const Byte* b = byte_();
+  const bool lit = b && bit_ >= 0 && bit_ < 8 && ((*b >> bit_) & 1) != 0;
+  oval_->setFillColor(lit ? on_ : off_);
+}
+
+void BitOvalBinding::pressed() {
+  Byte* b = byte_();
+  if (!b || bit_ < 0 || bit_ >= 8) return;
+  *b = static_cast<Byte>(*b ^ (1u << bit_));
+  refresh();
+  if (after_) after_();
+}
+
+TitleBinding::TitleBinding(TitleField* field, TitleRef title, AfterWrite after)
+    : QObject(field), field_(field), title_(std::move(title)), after_(std::move(after)) {
+  connect(field_, &TitleField::keyReleased, this, &TitleBinding::typed);
+}
+
+void TitleBinding::refresh() {
+  const std::span<Byte> t = title_();
+  const QSignalBlocker quiet(field_);
+  field_->setText(t.size() == kTitleLength ? TitleToDisplay(TitleText(t)) : QString());
+}
+
+void TitleBinding::typed() {
+  const std::span<Byte> t = title_();
+  if (t.size() != kTitleLength) return;
+  StoreTitle(t, ToCodePoints(field_->text()));
+  if (after_) after_();
+}
+
+}  // namespace zv::ui

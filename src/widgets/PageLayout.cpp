@@ -1,0 +1,118 @@
+#include "widgets/PageLayout.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <cstring>
+
+#include "widgets/Look.h"
+#include "widgets/Widgets.h"
+
+namespace zv::ui {
+
+namespace {
+
+QFont FontOf(FontSpec spec) { return spec.face == Face::Data ? DataFont(spec.px) : SystemFont(spec.px, spec.bold); }
+
+Qt::Alignment AlignmentOf(Look look) {
+  switch (look) {
+    case Look::Heading:
+    case Look::CaptionLeft: return Qt::AlignLeft;
+    case Look::CaptionRight: return Qt::AlignRight;
+    default: return Qt::AlignHCenter;
+  }
+}
+
+// Page coordinates of a widget's top-left corner.
+QPoint OnPage(const QWidget* page, const QWidget* w) {
+  QPoint p(0, 0);
+  for (; w && w != page; w = w->parentWidget()) p += w->pos();
+  return p;
+}
+
+void StyleLabel(QLabel* label, const char* text, const QFont& font, Look look) {
+  label->setText(QString::fromUtf8(text));
+  label->setFont(font);
+  label->setAlignment(AlignmentOf(look) | Qt::AlignVCenter);
+  label->setTextInteractionFlags(Qt::NoTextInteraction);
+  label->setWordWrap(false);
+  label->setFocusPolicy(Qt::NoFocus);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, Color(kWhite));
+  label->setPalette(palette);
+  FitCaption(label);
+}
+
+}  // namespace
+
+QWidget* BuiltParent(QWidget* page, std::span<QWidget* const> built, std::span<const char* const> names,
+                     const char* name) {
+  if (!name) return page;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (std::strcmp(names[i], name) == 0) return built[i];
+  }
+  return page;
+}
+
+void StyleControl(QWidget* page, QWidget* control, QWidget* parent, const char* name, QRect place, const char* text,
+                  FontSpec font, Look look, const char* tooltip, bool hidden) {
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(place.translated(-OnPage(page, parent)));
+  if (tooltip) control->setToolTip(QString::fromUtf8(tooltip));
+  if (hidden) control->hide();
+  const QFont f = FontOf(font);
+
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    StyleLabel(label, text, f, look);
+  } else if (auto* box = qobject_cast<RoundBox*>(control)) {
+    box->setFillColor(Color(kBlack));
+    box->setBorder(Color(kWhite), 0.5);
+    box->setCornerSize(16, 16);
+    box->setFocusPolicy(Qt::NoFocus);
+  } else if (auto* button = qobject_cast<BevelButton*>(control)) {
+    button->setText(QString::fromUtf8(text));
+    button->setFont(f);
+    button->setCheckable(false);
+    const bool lit = look == Look::LitButton;
+    button->setColors(Color(lit ? kLit : kBlack), Color(lit ? kWhite : kDarkText));
+  } else if (auto* popup = qobject_cast<PopupMenu*>(control)) {
+    popup->setFont(f);
+    popup->setFocusPolicy(Qt::NoFocus);
+  } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
+    field->setFont(f);
+    field->setText(QString::fromUtf8(text));
+    if (look == Look::Field) {
+      QPalette palette = field->palette();
+      palette.setColor(QPalette::Base, Color(kWhite));
+      palette.setColor(QPalette::Text, Color(kBlack));
+      field->setPalette(palette);
+    }
+  } else {
+    if (font.px > 0) control->setFont(f);
+  }
+}
+
+std::vector<QString> CheckLayout(const QWidget* page) {
+  std::vector<QString> problems;
+  QSet<QString> seen;
+  const QList<QWidget*> all = page->findChildren<QWidget*>();
+  for (const QWidget* w : all) {
+    const QString name = w->objectName();
+    if (name.isEmpty() || name.startsWith("qt_")) continue;
+    if (seen.contains(name)) problems.push_back(name + ": name used twice");
+    seen.insert(name);
+
+    const QWidget* parent = w->parentWidget();
+    if (parent && parent != page && !parent->objectName().isEmpty() && !parent->rect().contains(w->geometry())) {
+      problems.push_back(name + ": lies outside " + parent->objectName());
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+      if (label->fontMetrics().horizontalAdvance(label->text()) > label->width()) {
+        problems.push_back(name + ": caption wider than its place");
+      }
+    }
+  }
+  return problems;
+}
+
+}  // namespace zv::ui

@@ -1,0 +1,213 @@
+// The page kit: a layout table builds typed members in their parents; bindings show bytes without
+// writing them and write exactly their byte on a choice.
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "model/Module1.h"
+#include "widgets/Bindings.h"
+#include "widgets/Look.h"
+#include "widgets/PageLayout.h"
+
+namespace zv::ui {
+namespace {
+
+struct SmallPage : QWidget {
+  RoundBox* Rr_Box = nullptr;
+  BevelButton* Btn_Go = nullptr;
+  BevelButton* Btn_Off = nullptr;
+  QLabel* Llb_Note = nullptr;
+  PopupMenu* Dcb_Pick = nullptr;
+  TitleField* Txf_Name = nullptr;
+};
+
+TEST(PageLayout, BuildsEachRowAsItsMemberInsideItsParent) {
+  SmallPage page;
+  page.resize(600, 400);
+  // clang-format off
+  static const LayoutRow<SmallPage> kRows[] = {
+    {ZV_CONTROL(Rr_Box),   nullptr,  {100, 50, 300, 200}, "",        {},        Look::Box},
+    {ZV_CONTROL(Btn_Go),   "Rr_Box", {120, 60, 80, 25},   "GO",      Bold(13),  Look::LitButton, "Starts it."},
+    {ZV_CONTROL(Btn_Off),  "Rr_Box", {120, 100, 80, 25},  "OFF",     Bold(13),  Look::DarkButton},
+    {ZV_CONTROL(Llb_Note), "Rr_Box", {220, 60, 150, 20},  "A note",  Plain(14), Look::CaptionRight, nullptr, true},
+    {ZV_CONTROL(Dcb_Pick), nullptr,  {10, 300, 80, 22},   "",        Data(14),  Look::Popup},
+    {ZV_CONTROL(Txf_Name), nullptr,  {10, 340, 160, 22},  "",        Data(14),  Look::Field},
+  };
+  // clang-format on
+  BuildPage(page, kRows);
+
+  ASSERT_NE(page.Btn_Go, nullptr);
+  EXPECT_EQ(page.Btn_Go->objectName(), "Btn_Go");
+  EXPECT_EQ(page.Btn_Go->parentWidget(), page.Rr_Box);
+  EXPECT_EQ(page.Btn_Go->geometry(), QRect(20, 10, 80, 25));  // page place moved into the box
+  EXPECT_EQ(page.Btn_Go->text(), "GO");
+  EXPECT_EQ(page.Btn_Go->toolTip(), "Starts it.");
+  EXPECT_EQ(page.Btn_Go->backgroundColor(), Color(kLit));
+  EXPECT_EQ(page.Btn_Off->backgroundColor(), Color(kBlack));
+  EXPECT_EQ(page.Btn_Off->textColor(), Color(kDarkText));
+  EXPECT_TRUE(page.Llb_Note->isHidden());
+  EXPECT_EQ(page.Llb_Note->text(), "A note");
+  EXPECT_TRUE(page.Llb_Note->alignment() & Qt::AlignRight);
+  EXPECT_EQ(page.Dcb_Pick->parentWidget(), &page);
+  EXPECT_EQ(page.Dcb_Pick->geometry(), QRect(10, 300, 80, 22));
+  EXPECT_EQ(page.Dcb_Pick->font().pixelSize(), 14);
+  EXPECT_EQ(page.Txf_Name->palette().color(QPalette::Base), Color(kWhite));
+  EXPECT_TRUE(CheckLayout(&page).empty());
+}
+
+TEST(PageLayout, CheckFindsDuplicatesChildrenOutsideAndCaptionsThatDoNotFit) {
+  SmallPage page;
+  page.resize(600, 400);
+  static const LayoutRow<SmallPage> kRows[] = {
+      {ZV_CONTROL(Rr_Box), nullptr, {100, 50, 100, 100}, "", {}, Look::Box},
+      {ZV_CONTROL(Btn_Go), "Rr_Box", {150, 60, 80, 25}, "GO", Bold(13), Look::LitButton},  // past the right edge
+      {ZV_CONTROL(Btn_Off), nullptr, {10, 10, 80, 25}, "OFF", Bold(13), Look::DarkButton},
+  };
+  BuildPage(page, kRows);
+  page.Btn_Off->setObjectName("Btn_Go");
+  auto* label = new QLabel("A caption far too long for its place", &page);
+  label->setObjectName("Llb_Long");
+  label->setGeometry(0, 0, 20, 20);
+
+  const std::vector<QString> problems = CheckLayout(&page);
+  auto mentions = [&](const QString& what) {
+    return std::any_of(problems.begin(), problems.end(), [&](const QString& p) { return p.contains(what); });
+  };
+  EXPECT_TRUE(mentions("Btn_Go: name used twice"));
+  EXPECT_TRUE(mentions("lies outside Rr_Box"));
+  EXPECT_TRUE(mentions("Llb_Long: caption wider"));
+}
+
+TEST(PageLayout, CaptionsWidenToTheirTextKeepingTheirAnchor) {
+  SmallPage page;
+  static const LayoutRow<SmallPage> kRows[] = {
+      {ZV_CONTROL(Llb_Note), nullptr, {300, 10, 4, 20}, "Right anchored", Plain(14), Look::CaptionRight},
+  };
+  BuildPage(page, kRows);
+  EXPECT_EQ(page.Llb_Note->geometry().right(), 303);
+  EXPECT_GE(page.Llb_Note->width(), page.Llb_Note->fontMetrics().horizontalAdvance("Right anchored"));
+}
+
+class Bindings : public ::testing::Test {
+ protected:
+  DeviceImage image;
+  int record = 0;
+  int written = 0;
+  Byte* Byte3() { return ByteAt(image.DataPst, record, 3); }
+};
+
+TEST_F(Bindings, PopupShowsTheStoredRowAndWritesOnlyOnAChoice) {
+  PopupMenu popup;
+  const Choices rows = {{"Off", 0}, {"Low", 10}, {"High", 20}};
+  auto* binding = new PopupBinding(&popup, [this] { return Byte3(); }, [&] { return rows; }, [this] { ++written; });
+
+  struct Case {
+    std::int64_t record;
+    Byte stored;
+    int shown;
+  };
+  const Case cases[] = {{0, 10, 1}, {0, 20, 2}, {0, 7, -1}, {0, 255, -1}, {5, 0, 0}, {901, 0, -1}};
+  for (const Case& c : cases) {
+    record = static_cast<int>(c.record);
+    if (Byte* b = Byte3()) *b = c.stored;
+    const DeviceImage before = image;
+    binding->refresh();
+    EXPECT_EQ(popup.selectedRow(), c.shown) << c.record << " " << int(c.stored);
+    EXPECT_EQ(image, before);
+    EXPECT_EQ(written, 0);
+  }
+
+  record = 2;
+  image.DataPst[2][3] = 99;  // no row: shows nothing
+  binding->refresh();
+  popup.selectRow(2);
+  EXPECT_EQ(image.DataPst[2][3], 20);
+  EXPECT_EQ(image.DataPst[2][2], 0);
+  EXPECT_EQ(image.DataPst[2][4], 0);
+  EXPECT_EQ(written, 1);
+
+  record = 901;  // no record: a choice writes nothing
+  popup.selectRow(0);
+  EXPECT_EQ(written, 1);
+}
+
+TEST_F(Bindings, PopupRowsFollowTheirSource) {
+  PopupMenu popup;
+  int count = 2;
+  auto* binding = new PopupBinding(&popup, [this] { return Byte3(); }, [&] { return NumberChoices(0, count - 1); });
+  binding->refresh();
+  EXPECT_EQ(popup.count(), 2);
+  count = 5;
+  image.DataPst[0][3] = 4;
+  binding->refresh();
+  EXPECT_EQ(popup.count(), 5);
+  EXPECT_EQ(popup.selectedRow(), 4);
+  EXPECT_EQ(image.DataPst[0][3], 4);
+}
+
+TEST_F(Bindings, WriteOnlyPopupSelectsNoRow) {
+  PopupMenu popup;
+  image.DataPst[0][3] = 1;
+  auto* binding = new PopupBinding(&popup, [this] { return Byte3(); }, [] { return NumberChoices(0, 3); }, {},
+                                   PopupBinding::Shows::Nothing);
+  binding->refresh();
+  EXPECT_EQ(popup.selectedRow(), -1);
+  popup.selectRow(3);
+  EXPECT_EQ(image.DataPst[0][3], 3);
+  binding->refresh();
+  EXPECT_EQ(popup.selectedRow(), -1);
+}
+
+TEST_F(Bindings, OvalShowsAndTogglesOneBit) {
+  Oval oval;
+  const QColor on = Color(kLit);
+  const QColor off = Color(kBlack);
+  auto* binding = new BitOvalBinding(&oval, [this] { return Byte3(); }, 2, on, off, [this] { ++written; });
+  image.DataPst[0][3] = 0b1111'1011;
+  binding->refresh();
+  EXPECT_EQ(oval.fillColor(), off);
+  EXPECT_EQ(written, 0);
+  QTest::mousePress(&oval, Qt::LeftButton);
+  EXPECT_EQ(image.DataPst[0][3], 0xFF);
+  EXPECT_EQ(oval.fillColor(), on);
+  EXPECT_EQ(written, 1);
+
+  record = 901;
+  binding->refresh();
+  EXPECT_EQ(oval.fillColor(), off);
+  QTest::mousePress(&oval, Qt::LeftButton);
+  EXPECT_EQ(written, 1);
+
+  auto* outside = new BitOvalBinding(&oval, [this] { return ByteAt(image.DataPst, 0, 3); }, 9, on, off);
+  outside->refresh();
+  EXPECT_EQ(oval.fillColor(), off);
+}
+
+TEST_F(Bindings, TitleFieldShowsTheTitleAndStoresTypedTextByTheTitleRule) {
+  TitleField field;
+  auto title = [this]() -> std::span<Byte> {
+    if (record < 0 || record > 900) return {};
+    return std::span<Byte>(image.DataPst[static_cast<std::size_t>(record)]).subspan(176, 16);
+  };
+  auto* binding = new TitleBinding(&field, title, [this] { ++written; });
+  const char* stored = "  Lead  Tone    ";
+  std::copy(stored, stored + 16, image.DataPst[0].begin() + 176);
+  binding->refresh();
+  EXPECT_EQ(field.text(), "Lead  Tone");
+  EXPECT_EQ(written, 0);
+
+  field.setText(QString::fromUtf8("Solo~é"));
+  QTest::keyRelease(&field, Qt::Key_A);
+  EXPECT_EQ(std::string(image.DataPst[0].begin() + 176, image.DataPst[0].end()), "Solo**          ");
+  EXPECT_EQ(written, 1);
+
+  record = 901;
+  binding->refresh();
+  EXPECT_TRUE(field.text().isEmpty());
+  QTest::keyRelease(&field, Qt::Key_A);
+  EXPECT_EQ(written, 1);
+}
+
+}  // namespace
+}  // namespace zv::ui
