@@ -52,6 +52,16 @@ class ListBoxModel : public QAbstractTableModel {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
   }
   int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns_; }
+  void setColumns(int columns) {
+    beginResetModel();
+    columns_ = std::max(columns, 1);
+    alignments_.assign(static_cast<std::size_t>(columns_), Qt::AlignLeft | Qt::AlignVCenter);
+    for (QStringList& row : rows_) {
+      while (row.size() < columns_) row << QString();
+      while (row.size() > columns_) row.removeLast();
+    }
+    endResetModel();
+  }
 
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid()) return {};
@@ -235,6 +245,11 @@ ListBox::ListBox(int columns, QWidget* parent) : QTableView(parent), model_(new 
 ListBox::~ListBox() = default;
 
 int ListBox::columnCount() const { return model_->columnCount(); }
+
+void ListBox::setColumnCount(int columns) {
+  model_->setColumns(columns);
+  setColumnWidths({});
+}
 
 void ListBox::setColumnWidths(const QList<int>& widths) {
   QHeaderView* header = horizontalHeader();

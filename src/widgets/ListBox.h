@@ -20,9 +20,11 @@ class ListBox : public QTableView {
   Q_OBJECT
  public:
   explicit ListBox(int columns, QWidget* parent = nullptr);
+  explicit ListBox(QWidget* parent) : ListBox(1, parent) {}  // one column until setColumnCount
   ~ListBox() override;
 
   int columnCount() const;
+  void setColumnCount(int columns);  // cells of new columns are empty; alignments start left
   void setColumnWidths(const QList<int>& widths);  // empty: equal shares
   void setColumnAlignment(int column, Qt::Alignment alignment);
 

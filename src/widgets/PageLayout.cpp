@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <cstring>
 
@@ -75,6 +76,9 @@ void StyleControl(QWidget* page, QWidget* control, QWidget* parent, const char* 
     button->setCheckable(false);
     const bool lit = look == Look::LitButton;
     button->setColors(Color(lit ? kLit : kBlack), Color(lit ? kWhite : kDarkText));
+  } else if (auto* push = qobject_cast<QPushButton*>(control)) {
+    push->setText(QString::fromUtf8(text));
+    push->setFont(f);
   } else if (auto* popup = qobject_cast<PopupMenu*>(control)) {
     popup->setFont(f);
     popup->setFocusPolicy(Qt::NoFocus);
@@ -88,7 +92,7 @@ void StyleControl(QWidget* page, QWidget* control, QWidget* parent, const char* 
       field->setPalette(palette);
     }
   } else {
-    if (font.px > 0) control->setFont(f);
+    if (font.px >= 0) control->setFont(f);
   }
 }
 

@@ -28,7 +28,7 @@ namespace zv::ui {
 enum class Face { System, Data };
 
 struct FontSpec {
-  int px = 0;  // 0: the look's default for the control
+  int px = -1;  // -1: the control keeps its font; 0: the toolkit's default size
   bool bold = false;
   Face face = Face::System;
 };

@@ -178,7 +178,7 @@ TEST_F(ByteRobustnessTest, PagesTakeAnyValueInEveryByteTheyLookUp) {
       auto documented = std::make_unique<DeviceImage>(*expected);
       Documented(*documented);
 
-      w()->Btn_SdApply()->click();
+      w()->Btn_SdApply->click();
       for (int page = 1; page <= 4; ++page) main->ActMainBtn(page);  // each editing page shown once
       if (!(m().image() == *documented)) {
         EXPECT_EQ(FirstDifference(*expected, m().image()), "");

@@ -55,21 +55,21 @@ class SecretFixture : public ::testing::Test {
 
   // Chooses a service area and a record through the two popups.
   void Choose(int area, int record = 0) {
-    w()->Dcb_SdArea()->selectRow(area);
-    w()->Dcb_SdAddress()->selectRow(record);
+    w()->Dcb_SdArea->selectRow(area);
+    w()->Dcb_SdAddress->selectRow(record);
   }
   void ChooseByte(int offset, int value) {
-    w()->Dcb_SdData1()->selectRow(offset);
-    w()->Dcb_SdData2()->selectRow(value);
+    w()->Dcb_SdData1->selectRow(offset);
+    w()->Dcb_SdData2->selectRow(value);
   }
   void Edit(int area, int record, int offset, int value) {
     Choose(area, record);
     ChooseByte(offset, value);
-    w()->Btn_SdEdit()->click();
+    w()->Btn_SdEdit->click();
   }
 
-  int ViewRows() { return w()->Lbx_ShowData()->rowCount(); }
-  QString ViewCell(int row, int column) { return w()->Lbx_ShowData()->cell(row, column); }
+  int ViewRows() { return w()->Lbx_ShowData->rowCount(); }
+  QString ViewCell(int row, int column) { return w()->Lbx_ShowData->cell(row, column); }
 
   FakeTime time;
   UnitEmulator unit;

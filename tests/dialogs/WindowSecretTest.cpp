@@ -1,4 +1,5 @@
 // The "Data Show" window: layout, choosers, Show, Edit and Apply.
+#include <QScrollBar>
 #include <QBrush>
 #include <QCoreApplication>
 #include <QEvent>
@@ -64,35 +65,35 @@ TEST_F(WindowSecretTest, WindowAndControlsStandWhereTheyBelong) {
     EXPECT_TRUE(StandsAt(control, win, p.rect));
   }
 
-  EXPECT_EQ(win->Lbl_Sd2()->text(), "Area 1");
-  EXPECT_EQ(win->Lbl_Sd3()->text(), "Area 2");
-  EXPECT_EQ(win->Lbl_Sd4()->text(), "Add");
-  EXPECT_EQ(win->Lbl_Sd5()->text(), "Data");
-  EXPECT_EQ(win->Lbl_Sd2()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-  EXPECT_EQ(win->Lbl_Sd2()->font().pixelSize(), ui::SystemFont(13).pixelSize());
-  EXPECT_EQ(win->Dcb_SdData2()->font().family(), ui::DataFont(14).family());
-  EXPECT_EQ(win->Dcb_SdData2()->font().pixelSize(), ui::DataFont(14).pixelSize());
-  EXPECT_EQ(win->Btn_SdShow()->text(), "Show");
-  EXPECT_EQ(win->Btn_SdEdit()->text(), "Edit");
-  EXPECT_EQ(win->Btn_SdApply()->text(), "Apply");
-  EXPECT_EQ(win->Lbx_ShowData()->columnCount(), 16);
+  EXPECT_EQ(win->Lbl_Sd2->text(), "Area 1");
+  EXPECT_EQ(win->Lbl_Sd3->text(), "Area 2");
+  EXPECT_EQ(win->Lbl_Sd4->text(), "Add");
+  EXPECT_EQ(win->Lbl_Sd5->text(), "Data");
+  EXPECT_EQ(win->Lbl_Sd2->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  EXPECT_EQ(win->Lbl_Sd2->font().pixelSize(), ui::SystemFont(13).pixelSize());
+  EXPECT_EQ(win->Dcb_SdData2->font().family(), ui::DataFont(14).family());
+  EXPECT_EQ(win->Dcb_SdData2->font().pixelSize(), ui::DataFont(14).pixelSize());
+  EXPECT_EQ(win->Btn_SdShow->text(), "Show");
+  EXPECT_EQ(win->Btn_SdEdit->text(), "Edit");
+  EXPECT_EQ(win->Btn_SdApply->text(), "Apply");
+  EXPECT_EQ(win->Lbx_ShowData->columnCount(), 16);
 }
 
 TEST_F(WindowSecretTest, OpensOnPresetOneWithNoByteChosenAndAnEmptyView) {
   WindowSecret* win = w();
   EXPECT_EQ(win->SdArea(), 0);
   EXPECT_EQ(win->SdAddress(), 0);
-  EXPECT_EQ(Rows(win->Dcb_SdArea()),
+  EXPECT_EQ(Rows(win->Dcb_SdArea),
             QStringList({"Preset", "Song", "Setlist", "Switch", "Global", "PageTitle", "Device Title",
                          "Device Info", "SysEx", "Secret"}));
-  EXPECT_EQ(win->Dcb_SdArea()->selectedRow(), 0);
-  EXPECT_EQ(win->Dcb_SdAddress()->count(), 901);
-  EXPECT_EQ(win->Dcb_SdAddress()->selectedRow(), 0);
-  EXPECT_TRUE(win->Dcb_SdAddress()->isEnabled());
-  EXPECT_EQ(win->Dcb_SdData1()->count(), 192);
-  EXPECT_EQ(win->Dcb_SdData1()->selectedRow(), -1);
-  EXPECT_EQ(win->Dcb_SdData2()->count(), 256);
-  EXPECT_EQ(win->Dcb_SdData2()->selectedRow(), -1);
+  EXPECT_EQ(win->Dcb_SdArea->selectedRow(), 0);
+  EXPECT_EQ(win->Dcb_SdAddress->count(), 901);
+  EXPECT_EQ(win->Dcb_SdAddress->selectedRow(), 0);
+  EXPECT_TRUE(win->Dcb_SdAddress->isEnabled());
+  EXPECT_EQ(win->Dcb_SdData1->count(), 192);
+  EXPECT_EQ(win->Dcb_SdData1->selectedRow(), -1);
+  EXPECT_EQ(win->Dcb_SdData2->count(), 256);
+  EXPECT_EQ(win->Dcb_SdData2->selectedRow(), -1);
   EXPECT_EQ(ViewRows(), 0);
 }
 
@@ -119,19 +120,19 @@ TEST_F(WindowSecretTest, AreaChoiceFillsTheChoosersOfThatArea) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(AreaName(c.area));
-    w()->Dcb_SdArea()->selectRow(c.area);
+    w()->Dcb_SdArea->selectRow(c.area);
     EXPECT_EQ(w()->SdArea(), c.area);
     EXPECT_EQ(w()->SdAddress(), 0);
-    ASSERT_EQ(w()->Dcb_SdAddress()->count(), c.records);
-    EXPECT_EQ(w()->Dcb_SdAddress()->itemText(0), c.firstRecord);
-    EXPECT_EQ(w()->Dcb_SdAddress()->itemText(c.records - 1), c.lastRecord);
-    EXPECT_EQ(w()->Dcb_SdAddress()->selectedRow(), 0);
-    EXPECT_EQ(w()->Dcb_SdAddress()->isEnabled(), c.enabled);
-    ASSERT_EQ(w()->Dcb_SdData1()->count(), c.offsets);
-    EXPECT_EQ(w()->Dcb_SdData1()->itemText(c.offsets - 1).toInt(), c.offsets - 1);
-    EXPECT_EQ(w()->Dcb_SdData1()->selectedRow(), -1);
-    EXPECT_EQ(w()->Dcb_SdData2()->count(), 256);
-    EXPECT_EQ(w()->Dcb_SdData2()->selectedRow(), -1);
+    ASSERT_EQ(w()->Dcb_SdAddress->count(), c.records);
+    EXPECT_EQ(w()->Dcb_SdAddress->itemText(0), c.firstRecord);
+    EXPECT_EQ(w()->Dcb_SdAddress->itemText(c.records - 1), c.lastRecord);
+    EXPECT_EQ(w()->Dcb_SdAddress->selectedRow(), 0);
+    EXPECT_EQ(w()->Dcb_SdAddress->isEnabled(), c.enabled);
+    ASSERT_EQ(w()->Dcb_SdData1->count(), c.offsets);
+    EXPECT_EQ(w()->Dcb_SdData1->itemText(c.offsets - 1).toInt(), c.offsets - 1);
+    EXPECT_EQ(w()->Dcb_SdData1->selectedRow(), -1);
+    EXPECT_EQ(w()->Dcb_SdData2->count(), 256);
+    EXPECT_EQ(w()->Dcb_SdData2->selectedRow(), -1);
   }
 }
 
@@ -143,16 +144,16 @@ TEST_F(WindowSecretTest, AreaChangeResetsRecordAndByteChoiceAndWritesNothing) {
 
   // The same byte count follows, and still record, offset and value start over.
   Choose(SdDeviceInfo);
-  w()->Dcb_SdArea()->selectRow(SdSetlist);
+  w()->Dcb_SdArea->selectRow(SdSetlist);
   EXPECT_EQ(w()->SdAddress(), 0);
-  EXPECT_EQ(w()->Dcb_SdAddress()->selectedRow(), 0);
-  EXPECT_EQ(w()->Dcb_SdData1()->selectedRow(), -1);
-  EXPECT_EQ(w()->Dcb_SdData2()->selectedRow(), -1);
+  EXPECT_EQ(w()->Dcb_SdAddress->selectedRow(), 0);
+  EXPECT_EQ(w()->Dcb_SdData1->selectedRow(), -1);
+  EXPECT_EQ(w()->Dcb_SdData2->selectedRow(), -1);
 
   // Record, offset and value choices across every area change nothing in the image.
   for (int area = 0; area < kServiceAreas; ++area) {
-    Choose(area, w()->Dcb_SdAddress()->lastRow());
-    ChooseByte(w()->Dcb_SdData1()->lastRow(), 255);
+    Choose(area, w()->Dcb_SdAddress->lastRow());
+    ChooseByte(w()->Dcb_SdData1->lastRow(), 255);
   }
   EXPECT_EQ(FirstDifference(*before, m().image()), "");
 }
@@ -164,26 +165,26 @@ TEST_F(WindowSecretTest, ChoosersNeverNameARowThatDoesNotExist) {
   for (int row : {-1, 10, 42}) w()->Dcb_SdArea_SelectionChanged(row);
   EXPECT_EQ(w()->SdArea(), SdSetlist);
   EXPECT_EQ(w()->SdAddress(), 63);
-  EXPECT_EQ(w()->Dcb_SdAddress()->count(), 64);
+  EXPECT_EQ(w()->Dcb_SdAddress->count(), 64);
 
   // Emptying the popups directly (as Qt's clear() does) leaves Show on the chosen record and
   // Edit without a byte to write.
   const auto before = Snapshot();
-  w()->Dcb_SdAddress()->clear();
-  w()->Dcb_SdData1()->clear();
-  w()->Dcb_SdData2()->clear();
+  w()->Dcb_SdAddress->clear();
+  w()->Dcb_SdData1->clear();
+  w()->Dcb_SdData2->clear();
   EXPECT_EQ(w()->SdAddress(), 63);
-  w()->Btn_SdEdit()->click();
-  w()->Btn_SdApply()->click();
+  w()->Btn_SdEdit->click();
+  w()->Btn_SdApply->click();
   EXPECT_EQ(FirstDifference(*before, m().image()), "");
-  w()->Btn_SdShow()->click();
+  w()->Btn_SdShow->click();
   EXPECT_EQ(ViewRows(), 16);
 
   // A single block lists "Null" rows, all of which name its one record.
   Choose(SdGlobal, 7);
   EXPECT_EQ(w()->SdAddress(), 0);
   m().DataGlb[63] = 42;
-  w()->Btn_SdShow()->click();
+  w()->Btn_SdShow->click();
   ASSERT_EQ(ViewRows(), 4);
   EXPECT_EQ(ViewCell(3, 15), "063 : 042");
 }
@@ -191,11 +192,11 @@ TEST_F(WindowSecretTest, ChoosersNeverNameARowThatDoesNotExist) {
 TEST_F(WindowSecretTest, ShowListsTheChosenRecordAndKeepsItUntilShownAgain) {
   m().DataPst[900][191] = 77;
   Choose(SdPreset, 900);
-  EXPECT_EQ(w()->Dcb_SdAddress()->currentText(), "Preset.GLB");
-  w()->Btn_SdShow()->click();
+  EXPECT_EQ(w()->Dcb_SdAddress->currentText(), "Preset.GLB");
+  w()->Btn_SdShow->click();
   ASSERT_EQ(ViewRows(), 12);
   EXPECT_EQ(ViewCell(11, 15), "191 : 077");
-  EXPECT_EQ(w()->Lbx_ShowData()->selectedRow(), -1);
+  EXPECT_EQ(w()->Lbx_ShowData->selectedRow(), -1);
 
   // A new choice or a change of the image leaves the view as it was until the next Show.
   for (int j = 0; j < 16; ++j) m().DataSys[1][16 + j] = static_cast<Byte>(j + 1);
@@ -204,16 +205,30 @@ TEST_F(WindowSecretTest, ShowListsTheChosenRecordAndKeepsItUntilShownAgain) {
   EXPECT_EQ(ViewRows(), 12);
   EXPECT_EQ(ViewCell(11, 15), "191 : 077");
 
-  w()->Btn_SdShow()->click();
+  w()->Btn_SdShow->click();
   ASSERT_EQ(ViewRows(), 1);
   EXPECT_EQ(ViewCell(0, 0), "000 : 001");
   EXPECT_EQ(ViewCell(0, 15), "015 : 016");
 }
 
+TEST_F(WindowSecretTest, ViewReachesEveryRowOfTheLongestRecord) {
+  m().DataSet[63][255] = 201;
+  Choose(SdSetlist, 63);
+  w()->Btn_SdShow->click();
+  ASSERT_EQ(ViewRows(), 16);
+  ui::ListBox* list = w()->Lbx_ShowData;
+  const QModelIndex last = list->model()->index(15, 15);
+  QCoreApplication::processEvents();  // the view lays out its rows
+  list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+  EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(last)));
+  EXPECT_NE(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(ViewCell(15, 15), "255 : 201");
+}
+
 TEST_F(WindowSecretTest, ViewPaintsTheSelectedRowBlueAndOthersBlack) {
   Choose(SdSong, 0);
-  w()->Btn_SdShow()->click();
-  ui::ListBox* list = w()->Lbx_ShowData();
+  w()->Btn_SdShow->click();
+  ui::ListBox* list = w()->Lbx_ShowData;
   list->selectRow(1);
   EXPECT_EQ(list->model()->index(0, 3).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
             Qt::AlignHCenter);
@@ -269,15 +284,15 @@ TEST_F(WindowSecretTest, EditAndApplyNeedAnOffsetAndAValue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
     Choose(SdSong, 1);
-    w()->Btn_SdShow()->click();
-    w()->Dcb_SdArea()->selectRow(SdPreset);  // clears offset and value
+    w()->Btn_SdShow->click();
+    w()->Dcb_SdArea->selectRow(SdPreset);  // clears offset and value
     Choose(SdPreset, 4);
-    if (c.offset >= 0) w()->Dcb_SdData1()->selectRow(c.offset);
-    if (c.value >= 0) w()->Dcb_SdData2()->selectRow(c.value);
+    if (c.offset >= 0) w()->Dcb_SdData1->selectRow(c.offset);
+    if (c.value >= 0) w()->Dcb_SdData2->selectRow(c.value);
     main->Ctn_Ss1()->RowSng = 3;
     const auto before = Snapshot();
-    w()->Btn_SdEdit()->click();
-    w()->Btn_SdApply()->click();
+    w()->Btn_SdEdit->click();
+    w()->Btn_SdApply->click();
     EXPECT_EQ(FirstDifference(*before, m().image()), "");
     EXPECT_EQ(ViewRows(), 4) << "the song view stays";
     EXPECT_EQ(main->Ctn_Ss1()->RowSng, 3) << "no redisplay ran";
@@ -307,13 +322,13 @@ TEST_F(WindowSecretTest, ApplyResetsEveryPageCursorAndRedrawsFromTheImage) {
   // A title byte edited here reaches the title tables only with Apply.
   const std::string oldTitle = m().TtlPst[4];
   Edit(SdPreset, 4, 176, 'Z');
-  w()->Btn_SdShow()->click();
+  w()->Btn_SdShow->click();
   EXPECT_EQ(m().TtlPst[4], oldTitle);
   Edit(SdDeviceInfo, 0, 16 * 3 + 2, 200);  // device 4's program-number offset
   EXPECT_NE(m().DevOffSet[3], 200);
   const QString view = ViewCell(3, 2);
 
-  w()->Btn_SdApply()->click();
+  w()->Btn_SdApply->click();
   for (const auto& cursor : cursors) EXPECT_EQ(*cursor.second, 0) << cursor.first;
   ASSERT_FALSE(m().TtlPst[4].empty());
   EXPECT_EQ(m().TtlPst[4].front(), 'Z');
@@ -336,7 +351,7 @@ TEST_F(WindowSecretTest, OneWindowThatStartsAfreshWhenReopened) {
   ASSERT_NE(w(), nullptr);
   EXPECT_EQ(w()->SdArea(), SdPreset);
   EXPECT_EQ(w()->SdAddress(), 0);
-  EXPECT_EQ(w()->Dcb_SdAddress()->count(), 901);
+  EXPECT_EQ(w()->Dcb_SdAddress->count(), 901);
 }
 
 }  // namespace
