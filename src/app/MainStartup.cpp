@@ -54,10 +54,10 @@ void Main::Event_Open() {
   m.Version[1] = 71;
   FillControlTables();
   ActMainBtn(5);
-  ctnPst_->Tmr_CopyPst()->stop();
-  ctnSs_->Tmr_CopySng()->stop();
-  ctnSs_->Tmr_CopySet()->stop();
-  ctnSw_->Tmr_CopySw()->stop();
+  ctnPst_->Tmr_CopyPst->stop();
+  ctnSs_->Tmr_CopySng->stop();
+  ctnSs_->Tmr_CopySet->stop();
+  ctnSw_->Tmr_CopySw->stop();
   ctnOpen_->Trevalo_Logo()->setPicture(ui::Picture("Trevalo"));
   rrBtn_->hide();
   rrConnect_->hide();
@@ -71,8 +71,8 @@ void Main::Event_Open() {
   m.OutOfFw = 0;
   StartColor = 0;
   StartCnt = 0;
-  ctnPst_->NrPgOnPst = 0;
-  ctnSw_->NrPgOnSw = 0;
+  ctnPst_->ResetCursors();
+  ctnSw_->ResetCursors();
   DataDefault();
   ReadTtl();
   ctnTrn_->DisplayInitial();

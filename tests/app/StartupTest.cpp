@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "MainFixture.h"
+#include "support_ui/PageProbe.h"
 #include "app/Ctn_Open.h"
 #include "model/Defaults.h"
 #include "pages/global/Ctn_Glb.h"
@@ -38,10 +39,10 @@ TEST_F(StartUp, ShowsTheStartPageWithTheHeaderHiddenAndNothingLit) {
 }
 
 TEST_F(StartUp, LeavesOnlyTheWindowTimersRunning) {
-  EXPECT_FALSE(main->Ctn_Pst1()->Tmr_CopyPst()->isActive());
-  EXPECT_FALSE(main->Ctn_Ss1()->Tmr_CopySng()->isActive());
-  EXPECT_FALSE(main->Ctn_Ss1()->Tmr_CopySet()->isActive());
-  EXPECT_FALSE(main->Ctn_Sw1()->Tmr_CopySw()->isActive());
+  EXPECT_FALSE(main->Ctn_Pst1()->Tmr_CopyPst->isActive());
+  EXPECT_FALSE(main->Ctn_Ss1()->Tmr_CopySng->isActive());
+  EXPECT_FALSE(main->Ctn_Ss1()->Tmr_CopySet->isActive());
+  EXPECT_FALSE(main->Ctn_Sw1()->Tmr_CopySw->isActive());
   EXPECT_TRUE(main->Tmr_Open()->isActive());
   EXPECT_EQ(main->Tmr_Open()->interval(), 100);
   EXPECT_TRUE(main->Tmr_Connect()->isActive());
@@ -73,10 +74,10 @@ TEST_F(StartUp, IsAFixedBlackWindowWithItsTitle) {
 }
 
 TEST_F(StartUp, ShowsThePagesInTheirStartState) {
-  EXPECT_EQ(main->Ctn_Pst1()->RowPst, 0);
-  EXPECT_EQ(main->Ctn_Pst1()->NrPgOnPst, 0);
-  EXPECT_EQ(main->Ctn_Sw1()->NrPgOnSw, 0);
-  EXPECT_EQ(main->Ctn_Glb1()->ClmSys, 1);
+  EXPECT_EQ(main->Ctn_Pst1()->state().RowPst, 0);
+  EXPECT_EQ(main->Ctn_Pst1()->state().NrPgOnPst, 0);
+  EXPECT_EQ(main->Ctn_Sw1()->state().NrPgOnSw, 0);
+  EXPECT_EQ(main->Ctn_Glb1()->state().ClmSys, 1);
   EXPECT_TRUE(main->Ctn_Trn1()->state().EnBtnNew);
   EXPECT_FALSE(main->Ctn_Trn1()->state().EnBtnLoad);
 }
@@ -187,23 +188,23 @@ class Redisplay : public MainFixture {
     Ctn_Ss& ss = *main->Ctn_Ss1();
     Ctn_Sw& sw = *main->Ctn_Sw1();
     Ctn_Glb& glb = *main->Ctn_Glb1();
-    pst.NrPgOnPst = 3;
-    pst.RowPst = 499;
-    pst.RowMidi = 7;
-    sw.NrPgOnSw = 5;
-    sw.RowMidi = 2;
-    sw.RowAud = 3;
-    ss.RowSng = 10;
-    ss.RowSet = 11;
-    ss.RowPstInSng = 2;
-    ss.RowSngInSet = 40;
-    ss.RowAvPst = 12;
-    ss.RowAvSng = 13;
-    glb.RowAud = 1;
-    glb.RowDev = 15;
-    glb.RowMidi = 3;
-    glb.RowOth = 4;
-    glb.RowSys = 63;
+    PageProbe::Of(pst).NrPgOnPst = 3;
+    PageProbe::Of(pst).RowPst = 499;
+    PageProbe::Of(pst).RowMidi = 7;
+    PageProbe::Of(sw).NrPgOnSw = 5;
+    PageProbe::Of(sw).RowMidi = 2;
+    PageProbe::Of(sw).RowAud = 3;
+    PageProbe::Of(ss).RowSng = 10;
+    PageProbe::Of(ss).RowSet = 11;
+    PageProbe::Of(ss).RowPstInSng = 2;
+    PageProbe::Of(ss).RowSngInSet = 40;
+    PageProbe::Of(ss).RowAvPst = 12;
+    PageProbe::Of(ss).RowAvSng = 13;
+    PageProbe::Of(glb).RowAud = 1;
+    PageProbe::Of(glb).RowDev = 15;
+    PageProbe::Of(glb).RowMidi = 3;
+    PageProbe::Of(glb).RowOth = 4;
+    PageProbe::Of(glb).RowSys = 63;
   }
 
   void ExpectEveryCursorAtZero() {
@@ -211,14 +212,14 @@ class Redisplay : public MainFixture {
     Ctn_Ss& ss = *main->Ctn_Ss1();
     Ctn_Sw& sw = *main->Ctn_Sw1();
     Ctn_Glb& glb = *main->Ctn_Glb1();
-    for (std::int64_t cursor : {pst.NrPgOnPst, pst.RowPst, pst.RowMidi, sw.NrPgOnSw, sw.RowMidi, sw.RowAud,
-                                ss.RowSng, ss.RowSet, ss.RowPstInSng, ss.RowSngInSet, ss.RowAvPst, ss.RowAvSng,
-                                glb.RowAud, glb.RowDev, glb.RowMidi, glb.RowOth, glb.RowSys})
+    for (std::int64_t cursor : {pst.state().NrPgOnPst, pst.state().RowPst, pst.state().RowMidi, sw.state().NrPgOnSw, sw.state().RowMidi, sw.state().RowAud,
+                                ss.state().RowSng, ss.state().RowSet, ss.state().RowPstInSng, ss.state().RowSngInSet, ss.state().RowAvPst, ss.state().RowAvSng,
+                                glb.state().RowAud, glb.state().RowDev, glb.state().RowMidi, glb.state().RowOth, glb.state().RowSys})
       EXPECT_EQ(cursor, 0);
-    EXPECT_EQ(pst.PstDisplaying, 0);
-    EXPECT_EQ(ss.SsDisplaying, 0);
-    EXPECT_EQ(sw.SwDisplaying, 0);
-    EXPECT_EQ(glb.GlbDisplaying, 0);
+    EXPECT_EQ(pst.state().PstDisplaying, 0);
+    EXPECT_EQ(ss.state().SsDisplaying, 0);
+    EXPECT_EQ(sw.state().SwDisplaying, 0);
+    EXPECT_EQ(glb.state().GlbDisplaying, 0);
   }
 };
 

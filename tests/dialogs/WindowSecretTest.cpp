@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "support_ui/PageProbe.h"
 #include "support_ui/Placement.h"
 #include "SecretFixture.h"
 #include "app/Main.h"
@@ -289,13 +290,13 @@ TEST_F(WindowSecretTest, EditAndApplyNeedAnOffsetAndAValue) {
     Choose(SdPreset, 4);
     if (c.offset >= 0) w()->Dcb_SdData1->selectRow(c.offset);
     if (c.value >= 0) w()->Dcb_SdData2->selectRow(c.value);
-    main->Ctn_Ss1()->RowSng = 3;
+    PageProbe::Of(*main->Ctn_Ss1()).RowSng = 3;
     const auto before = Snapshot();
     w()->Btn_SdEdit->click();
     w()->Btn_SdApply->click();
     EXPECT_EQ(FirstDifference(*before, m().image()), "");
     EXPECT_EQ(ViewRows(), 4) << "the song view stays";
-    EXPECT_EQ(main->Ctn_Ss1()->RowSng, 3) << "no redisplay ran";
+    EXPECT_EQ(main->Ctn_Ss1()->state().RowSng, 3) << "no redisplay ran";
   }
 }
 
@@ -305,15 +306,15 @@ TEST_F(WindowSecretTest, ApplyResetsEveryPageCursorAndRedrawsFromTheImage) {
   Ctn_Sw* sw = main->Ctn_Sw1();
   Ctn_Glb* glb = main->Ctn_Glb1();
   const std::vector<std::pair<const char*, std::int64_t*>> cursors = {
-      {"Ctn_Pst.NrPgOnPst", &pst->NrPgOnPst}, {"Ctn_Sw.NrPgOnSw", &sw->NrPgOnSw},
-      {"Ctn_Pst.RowPst", &pst->RowPst},       {"Ctn_Pst.RowMidi", &pst->RowMidi},
-      {"Ctn_Ss.RowSng", &ss->RowSng},         {"Ctn_Ss.RowSet", &ss->RowSet},
-      {"Ctn_Ss.RowPstInSng", &ss->RowPstInSng}, {"Ctn_Ss.RowSngInSet", &ss->RowSngInSet},
-      {"Ctn_Ss.RowAvPst", &ss->RowAvPst},     {"Ctn_Ss.RowAvSng", &ss->RowAvSng},
-      {"Ctn_Sw.RowMidi", &sw->RowMidi},       {"Ctn_Sw.RowAud", &sw->RowAud},
-      {"Ctn_Glb.RowAud", &glb->RowAud},       {"Ctn_Glb.RowDev", &glb->RowDev},
-      {"Ctn_Glb.RowMidi", &glb->RowMidi},     {"Ctn_Glb.RowOth", &glb->RowOth},
-      {"Ctn_Glb.RowSys", &glb->RowSys},
+      {"Ctn_Pst.NrPgOnPst", &PageProbe::Of(*pst).NrPgOnPst}, {"Ctn_Sw.NrPgOnSw", &PageProbe::Of(*sw).NrPgOnSw},
+      {"Ctn_Pst.RowPst", &PageProbe::Of(*pst).RowPst},       {"Ctn_Pst.RowMidi", &PageProbe::Of(*pst).RowMidi},
+      {"Ctn_Ss.RowSng", &PageProbe::Of(*ss).RowSng},         {"Ctn_Ss.RowSet", &PageProbe::Of(*ss).RowSet},
+      {"Ctn_Ss.RowPstInSng", &PageProbe::Of(*ss).RowPstInSng}, {"Ctn_Ss.RowSngInSet", &PageProbe::Of(*ss).RowSngInSet},
+      {"Ctn_Ss.RowAvPst", &PageProbe::Of(*ss).RowAvPst},     {"Ctn_Ss.RowAvSng", &PageProbe::Of(*ss).RowAvSng},
+      {"Ctn_Sw.RowMidi", &PageProbe::Of(*sw).RowMidi},       {"Ctn_Sw.RowAud", &PageProbe::Of(*sw).RowAud},
+      {"Ctn_Glb.RowAud", &PageProbe::Of(*glb).RowAud},       {"Ctn_Glb.RowDev", &PageProbe::Of(*glb).RowDev},
+      {"Ctn_Glb.RowMidi", &PageProbe::Of(*glb).RowMidi},     {"Ctn_Glb.RowOth", &PageProbe::Of(*glb).RowOth},
+      {"Ctn_Glb.RowSys", &PageProbe::Of(*glb).RowSys},
   };
   std::int64_t n = 1;
   for (const auto& cursor : cursors) *cursor.second = n++;

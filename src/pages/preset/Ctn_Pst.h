@@ -1,5 +1,5 @@
 #pragma once
-// The preset page. This container holds the page's working values and the methods the shell
+// The preset page. This container holds the page's working values and the operations the shell
 // calls; its controls arrive with the preset page itself.
 
 #include <QTimer>
@@ -10,17 +10,47 @@
 
 namespace zv {
 
+namespace test {
+struct PageProbe;
+}
+
 class Ctn_Pst : public QWidget {
   Q_OBJECT
  public:
   explicit Ctn_Pst(IShell& shell, QWidget* parent = nullptr);
 
-  QTimer* Tmr_CopyPst() const { return tmrCopyPst_; }
+  QTimer* Tmr_CopyPst = nullptr;
 
   // Shows preset record n from the image.
   void DisplayInitial(std::int64_t n);
+  // Back to the first preset, page and message, as after a new image.
+  void ResetCursors();
 
-  // Called by the shell's refresh methods.
+  // The shell's refreshes after an edit on another page.
+  void RefreshSwitchTitle(std::int64_t row);  // a switch title of the IA page shown changed
+  void RefreshDevices();                      // a device title or offset changed
+  void RefreshRouting();                      // the loop-12 return mode changed
+
+  struct State {
+    std::int64_t DragPstIng = 0;
+    std::int64_t DragPstRow = 0;
+    std::int64_t DropPstRow = 0;
+    std::int64_t LoopClm = 0;
+    std::int64_t LoopRow = 0;
+    std::int64_t NrPgOnPst = 0;
+    std::int64_t OrderEnd = 0;
+    std::int64_t PstDisplaying = 0;
+    std::int64_t RealL12Rtn = 0;
+    std::int64_t RowMidi = 0;
+    std::int64_t RowPst = 0;
+    std::int64_t SearchClm = 0;
+    std::int64_t SearchRow = 0;
+  };
+  const State& state() const { return state_; }
+
+ private:
+  friend struct test::PageProbe;
+
   void FillComb();
   void FillMidiLbx();
   void FillMidiDcb();
@@ -29,23 +59,8 @@ class Ctn_Pst : public QWidget {
   void CheckMoveBtn();
   void UncheckHoldSet();
 
-  std::int64_t DragPstIng = 0;
-  std::int64_t DragPstRow = 0;
-  std::int64_t DropPstRow = 0;
-  std::int64_t LoopClm = 0;
-  std::int64_t LoopRow = 0;
-  std::int64_t NrPgOnPst = 0;
-  std::int64_t OrderEnd = 0;
-  std::int64_t PstDisplaying = 0;
-  std::int64_t RealL12Rtn = 0;
-  std::int64_t RowMidi = 0;
-  std::int64_t RowPst = 0;
-  std::int64_t SearchClm = 0;
-  std::int64_t SearchRow = 0;
-
- private:
   IShell& shell_;
-  QTimer* tmrCopyPst_;
+  State state_;
 };
 
 }  // namespace zv
