@@ -69,12 +69,14 @@ bool Main::DeviceRead(std::int64_t area, std::int64_t record) {
   device::Session session(*unit, time_);
   const device::RecordOutcome outcome =
       device::ReadRecord(session, m, m.BufferData, static_cast<int>(area), record);
+  // A failed read has changed nothing, so the page must not take anything from it.
   if (!outcome.complete) {
-    SetStatus("Reading failed: no answer for " + RecordInWords(static_cast<int>(area), outcome.record) + ".");
+    SetStatus("Reading failed: no complete answer for " + RecordInWords(static_cast<int>(area), outcome.record) +
+              ". The editor's data has not been changed.");
   } else if (area != AreaPgTtl && !(area == AreaGlb && record != 0)) {
     SetStatus("Reading completed.");
   }
-  if (area == AreaSec) {
+  if (outcome.complete && area == AreaSec) {
     m.DataSec[16] = static_cast<Byte>(m.Version[0]);
     m.DataSec[17] = static_cast<Byte>(m.Version[1]);
   }
@@ -90,9 +92,10 @@ bool Main::DeviceWrite(std::int64_t area, std::int64_t record) {
   if (!unit) return false;
   device::Session session(*unit, time_);
   const device::RecordOutcome outcome = device::WriteRecord(session, *module_, static_cast<int>(area), record);
-  SetStatus(outcome.complete
-                ? QString("Writing completed.")
-                : "Writing failed: no answer for " + RecordInWords(static_cast<int>(area), outcome.record) + ".");
+  // The record went out whole all the same; only whether the unit took all of it is unknown.
+  SetStatus(outcome.complete ? QString("Writing completed.")
+                             : "Writing failed: no answer for " + RecordInWords(static_cast<int>(area), outcome.record) +
+                                   ", which Zandorvik may hold incomplete.");
   EndRecordTransfer();
   return outcome.complete;
 }

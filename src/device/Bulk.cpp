@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "device/Link.h"
 #include "model/ImageAreas.h"
@@ -55,7 +57,7 @@ BulkOutcome LoadAll(Session& session, DeviceImage& scratch, const ForceQuitFn& f
       for (int chunk = 0; chunk <= LastChunk(area); ++chunk) {
         session.time().yield();
         const Report request = chunk == 0 ? RecordReadRequest(area, record) : NextChunkRequest();
-        if (session.exchangeRead(request, kShortWaitMs, answer) <= 0) return StoppedAt(area, record, chunk);
+        if (!session.exchangeChunk(request, answer)) return StoppedAt(area, record, chunk);
         std::copy_n(answer.begin(), kChunkBytes, target.begin() + chunk * kChunkBytes);
       }
       Notify(recordDone);
@@ -121,9 +123,28 @@ DumpPlan PlanDump(int areaRow, std::int64_t from, std::int64_t to) {
 
 namespace {
 
+// The planned record after (area, record), or (-1, -1) when there is none.
+std::pair<int, std::int64_t> NextPlanned(const DumpPlan& plan, int area, std::int64_t record) {
+  for (int a = std::max(area, 0); a < kAreaCount; ++a) {
+    if (!plan.send[a]) continue;
+    const std::int64_t first = std::max<std::int64_t>(plan.first[a], 0);
+    const std::int64_t last = std::min<std::int64_t>(plan.last[a], LastRecord(a));
+    const std::int64_t next = a == area ? std::max(record + 1, first) : first;
+    if (next <= last) return {a, next};
+  }
+  return {-1, -1};
+}
+
 BulkOutcome DumpAll(Session& session, const DeviceImage& image, const DumpPlan& plan, const ForceQuitFn& forceQuit,
                     const RecordDoneFn& recordDone) {
-  if (!session.exchange(HoldRequest(), kLongWaitMs)) return StoppedAt(-1, -1, -1);
+  std::int64_t sent = 0;
+  auto stop = [&](int area, std::int64_t record, int chunk) {
+    BulkOutcome outcome = StoppedAt(area, record, chunk);
+    outcome.recordsSent = sent;
+    std::tie(outcome.nextArea, outcome.nextRecord) = NextPlanned(plan, area, record);
+    return outcome;
+  };
+  if (!session.exchange(HoldRequest(), kLongWaitMs)) return stop(-1, -1, -1);
   for (int area = 0; area < kAreaCount; ++area) {
     if (!plan.send[area]) continue;
     const std::int64_t first = std::max<std::int64_t>(plan.first[area], 0);
@@ -131,18 +152,23 @@ BulkOutcome DumpAll(Session& session, const DeviceImage& image, const DumpPlan& 
     for (std::int64_t record = first; record <= last; ++record) {
       if (Quitting(forceQuit)) return ForceQuitAt(area, record);
       session.time().yield();
-      if (!session.exchange(RecordWriteHeader(area, record), kShortWaitMs)) return StoppedAt(area, record, -1);
+      // The unit takes the reports after a header as the record's data, answered or not: once the
+      // header is out, the record goes out whole, and a missing answer stops only after it.
+      constexpr int kAnswered = -2;
+      int missing = session.exchange(RecordWriteHeader(area, record), kShortWaitMs) ? kAnswered : -1;
       std::span<const Byte> source = Record(image, area, record);
       for (int chunk = 0; chunk <= LastChunk(area); ++chunk) {
-        if (!session.exchange(ChunkReport(source.data() + chunk * kChunkBytes), kShortWaitMs)) {
-          return StoppedAt(area, record, chunk);
-        }
+        const bool answered = session.exchange(ChunkReport(source.data() + chunk * kChunkBytes), kShortWaitMs);
+        if (!answered && missing == kAnswered) missing = chunk;
       }
+      if (missing != kAnswered) return stop(area, record, missing);
+      ++sent;
       Notify(recordDone);
     }
   }
   BulkOutcome outcome;
   outcome.complete = true;
+  outcome.recordsSent = sent;
   return outcome;
 }
 

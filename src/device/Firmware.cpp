@@ -9,6 +9,7 @@ bool IsFirmwareAck(const Answer& answer, int length) {
 FirmwareOutcome SendFirmware(Session& session, const std::vector<std::vector<std::uint8_t>>& lines,
                              const ForceQuitFn& forceQuit, const FirmwareProgressFn& progress) {
   FirmwareOutcome outcome;
+  if (lines.empty()) return outcome;  // nothing sent is never a completed update
   const auto lastLine = static_cast<std::int64_t>(lines.size()) - 1;
   // A progress message follows every step-th line, or every line from 1 on when step is 0.
   const std::int64_t step = lastLine / 100;

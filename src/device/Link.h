@@ -49,6 +49,9 @@ class Session {
   bool exchange(const Report& request, int waitMs, Answer* answer = nullptr);
   // The same, returning the answer's length (0 when none came). Bytes not received read 0.
   int exchangeRead(const Report& request, int waitMs, Answer& answer);
+  // A chunk request: true only when the answer came within the short wait and carries the whole
+  // 64-byte chunk; a shorter answer counts as missing.
+  bool exchangeChunk(const Report& request, Answer& answer);
   // Drops pending answers, then sends without awaiting an answer.
   void send(const Report& request);
 
@@ -80,19 +83,23 @@ struct RecordOutcome {
   std::int64_t record = -1;   // where the first missing answer was, when not complete
   int chunk = -1;
 };
-// The answers counted are those to the chunk requests of a read and to the record write headers
-// and chunk reports of a write (chunk -1: the header); the hold and release answers are not
-// examined. Arguments outside the area's records send nothing and give complete = false.
+// The answers counted are those to the chunk requests of a read (a chunk answer shorter than the
+// chunk counts as missing) and to the record write headers and chunk reports of a write (chunk -1:
+// the header); the hold and release answers are not examined. Arguments outside the area's
+// records send nothing and give complete = false.
 
 // The hold period of a record read: hold, the chunk requests, release. Areas 4 and 8 land in
-// bufferData; area 5 reads rows 0..3; area 8 is read record + 1 times. A missing chunk leaves its
-// bytes as they were and the read goes on. Yields before every chunk request.
-// Area 9: the caller stamps the editor version into bytes 16 and 17 afterwards.
+// bufferData; area 5 reads rows 0..3; area 8 is read record + 1 times. The chunks are gathered
+// apart and land only when every one came whole: after a missing chunk the read still asks for the
+// rest and closes the hold, but neither the image nor bufferData changes. Yields before every
+// chunk request. Area 9: the caller stamps the editor version into bytes 16 and 17 afterwards.
 RecordOutcome ReadRecord(Session& session, DeviceImage& image, std::array<Byte, 257>& bufferData,
                          int area, std::int64_t record);
 
 // The hold period of a record write, sent from a snapshot taken before the first message; areas 3
-// and 6 end without release and reset. Yields before every record write header.
+// and 6 end without release and reset. Yields before every record write header. Every header is
+// followed by all of its record's chunk reports, whatever the answers: the unit takes the reports
+// after a header as that record's data, so a write never ends inside a record.
 RecordOutcome WriteRecord(Session& session, const DeviceImage& image, int area, std::int64_t record);
 
 // ---- Recall and single requests -----------------------------------------------------------
@@ -124,13 +131,19 @@ struct BulkOutcome {
   int area = -1;               // where the first missing answer was
   std::int64_t record = -1;
   int chunk = -1;              // -1: the record write header or the hold request
+  // Dump only: the records sent in full and answered before the stop, and the first planned record
+  // not sent (-1, -1 when the stop came after the last one).
+  std::int64_t recordsSent = 0;
+  int nextArea = -1;
+  std::int64_t nextRecord = -1;
 };
 
 using ForceQuitFn = std::function<bool()>;
 using RecordDoneFn = std::function<void()>;
 
 // Reads every record of every area into `scratch` within one hold period. Stops at the first
-// missing answer (the hold's included) or at ForceQuit; the release request is sent on every way
+// missing answer (the hold's included; a chunk answer shorter than the chunk is missing) or at
+// ForceQuit; the release request is sent on every way
 // out, no reset. Yields before every chunk request; forceQuit is asked before every record and
 // recordDone called after every record read in full. The caller takes the scratch copy only when
 // complete, and stamps the version into its service block.
@@ -148,17 +161,19 @@ struct DumpPlan {
 // from/to: the range choosers' rows for rows 1..3 (clamped to the area).
 DumpPlan PlanDump(int areaRow, std::int64_t from, std::int64_t to);
 
-// Sends the planned records from a snapshot of `image` within one hold period. Stops at the first
-// missing answer (hold, record write header or chunk report) or at ForceQuit; release and reset
-// are sent on every way out. Yields once at the start of every record, after asking forceQuit;
-// recordDone is called after every record sent in full.
+// Sends the planned records from a snapshot of `image` within one hold period. Once a record write
+// header has gone out, all of that record's chunk reports follow whatever the answers, since the
+// unit takes them as the record's data; a missing answer (hold, header or chunk report) stops the
+// dump only after its record, between records. ForceQuit also ends it before a record. Release
+// and reset are sent on every way out. Yields once at the start of every record, after asking
+// forceQuit; recordDone is called after every record sent in full and answered.
 BulkOutcome BulkDump(Session& session, const DeviceImage& image, const DumpPlan& plan,
                      const ForceQuitFn& forceQuit, const RecordDoneFn& recordDone);
 
 // ---- Firmware update ----------------------------------------------------------------------
 
 struct FirmwareOutcome {
-  bool completed = false;
+  bool completed = false;  // never when no line was given
   bool forceQuit = false;
   std::int64_t failedLine = -1;  // the line whose acknowledgement (or whose progress message's) was missing
   bool failedOnProgress = false;

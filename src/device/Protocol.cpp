@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "device/Link.h"
+#include "model/ImageAreas.h"
 
 namespace zv::device {
 
@@ -101,6 +102,10 @@ int Session::exchangeRead(const Report& request, int waitMs, Answer& answer) {
 bool Session::exchange(const Report& request, int waitMs, Answer* answer) {
   Answer local{};
   return exchangeRead(request, waitMs, answer != nullptr ? *answer : local) > 0;
+}
+
+bool Session::exchangeChunk(const Report& request, Answer& answer) {
+  return exchangeRead(request, kShortWaitMs, answer) >= kChunkBytes;
 }
 
 void Session::send(const Report& request) {

@@ -53,24 +53,31 @@ RecordOutcome ReadRecord(Session& session, DeviceImage& image, std::array<Byte, 
   const std::vector<Row> rows = RowsOf(area, record, true);
   if (rows.empty()) return RecordOutcome{false, record, -1};
   const bool toBuffer = area == AreaPgTtl || area == AreaGlb;
+  const int recordBytes = kAreas[area].recordBytes;
 
+  // The chunks are gathered here and land only when every one of them came whole.
+  std::vector<Byte> received(rows.size() * recordBytes);
   RecordOutcome outcome;
   session.exchange(HoldRequest(), kLongWaitMs);
   Answer answer{};
-  for (const Row& row : rows) {
-    std::span<Byte> target = toBuffer ? std::span<Byte>(bufferData).first(kAreas[area].recordBytes)
-                                      : Record(image, area, row.row);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
     for (int chunk = 0; chunk <= LastChunk(area); ++chunk) {
       session.time().yield();
-      const Report request = chunk == 0 ? RecordReadRequest(area, row.index) : NextChunkRequest();
-      if (session.exchangeRead(request, kShortWaitMs, answer) > 0) {
-        std::copy_n(answer.begin(), kChunkBytes, target.begin() + chunk * kChunkBytes);
+      const Report request = chunk == 0 ? RecordReadRequest(area, rows[i].index) : NextChunkRequest();
+      if (session.exchangeChunk(request, answer)) {
+        std::copy_n(answer.begin(), kChunkBytes, received.begin() + i * recordBytes + chunk * kChunkBytes);
       } else {
-        Miss(outcome, row.index, chunk);
+        Miss(outcome, rows[i].index, chunk);
       }
     }
   }
   session.exchange(ReleaseRequest(), kLongWaitMs);
+  if (!outcome.complete) return outcome;
+
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::span<Byte> target = toBuffer ? std::span<Byte>(bufferData).first(recordBytes) : Record(image, area, rows[i].row);
+    std::copy_n(received.begin() + i * recordBytes, recordBytes, target.begin());
+  }
   return outcome;
 }
 

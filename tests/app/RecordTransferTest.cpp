@@ -47,16 +47,33 @@ TEST_F(Records, ReadOfTheGlobalPresetLandsInRecord900) {
   EXPECT_EQ(main->Status(), "Reading completed.");
 }
 
-TEST_F(Records, AnUnansweredChunkIsReportedNotCalledComplete) {
+TEST_F(Records, AMissingOrShortChunkIsReportedAndChangesNothing) {
+  for (Fault fault : {Fault::Silent, Fault::Short}) {
+    SCOPED_TRACE(fault == Fault::Silent ? "silent" : "short");
+    Connect();
+    unit.clearFaults();
+    unit.memory().DataPst[4].fill(0x22);
+    unit.memory().DataSec.fill(0x22);
+    const DeviceImage before = m().image();
+    unit.addFault(match::ReadChunk(AreaPst, 4, 1), fault);
+    unit.addFault(match::ReadChunk(AreaSec, 0, 0), fault);
+    main->SetStatus("before");
+    EXPECT_FALSE(main->DeviceRead(AreaPst, 4));
+    EXPECT_EQ(main->Status(), "Reading failed: no complete answer for Preset 005. The editor's data has not been changed.");
+    EXPECT_EQ(unit.count(RequestKind::Release), 1u);
+    EXPECT_EQ(m().ConnectDeviceOld, 0);
+    EXPECT_TRUE(main->Tmr_Connect()->isActive());
+    EXPECT_FALSE(main->DeviceRead(AreaSec, 0));  // not even the version stamp is written
+    EXPECT_TRUE(m().image() == before);
+  }
+}
+
+TEST_F(Records, AWriteWithAMissingAnswerSaysTheRecordMayBeIncomplete) {
   Connect();
-  unit.memory().DataPst[4].fill(0x22);
-  unit.addFault(match::ReadChunk(AreaPst, 4, 1), Fault::Silent);
-  main->SetStatus("before");
-  EXPECT_FALSE(main->DeviceRead(AreaPst, 4));
-  EXPECT_EQ(main->Status(), "Reading failed: no answer for Preset 005.");
-  EXPECT_EQ(unit.count(RequestKind::Release), 1u);
-  EXPECT_EQ(m().ConnectDeviceOld, 0);
-  EXPECT_TRUE(main->Tmr_Connect()->isActive());
+  unit.addFault(match::WriteHeader(AreaPst, 4), Fault::Late);
+  EXPECT_FALSE(main->DeviceWrite(AreaPst, 4));
+  EXPECT_EQ(main->Status(), "Writing failed: no answer for Preset 005, which Zandorvik may hold incomplete.");
+  EXPECT_EQ(unit.memory().DataPst[4], m().DataPst[4]);
 }
 
 TEST_F(Records, PageTitleReadFillsTheBufferQuietly) {

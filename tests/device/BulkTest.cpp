@@ -110,6 +110,15 @@ TEST(BulkLoad, StopsAtTheFirstMissingAnswerAndStillReleases) {
       {"silent hold", [](Rig& r) { r.unit.addFault(match::Kind(RequestKind::Hold), Fault::Silent); }, -1, -1, -1, 0},
       {"silent service block", [](Rig& r) { r.unit.addFault(match::ReadChunk(9, 0, 0), Fault::Silent); }, 9, 0, 0,
        1969},
+      // An answer one byte short of the chunk counts as missing, as does an empty one.
+      {"short chunk 1 of preset 11", [](Rig& r) { r.unit.addFault(match::ReadChunk(0, 10, 1), Fault::Short); }, 0, 10,
+       1, 10},
+      {"empty answer to chunk 3 of setlist 2",
+       [](Rig& r) {
+         r.unit.setShortAnswerBytes(0);
+         r.unit.addFault(match::ReadChunk(2, 1, 3), Fault::Short);
+       },
+       2, 1, 3, 1802},
   };
   for (const LoadFault& c : cases) {
     SCOPED_TRACE(c.name);
@@ -332,7 +341,7 @@ TEST(BulkDump, SendsTheImageAsItWasAtTheStart) {
   EXPECT_EQ(rig.unit.memory().DataPgTtl, original->DataPgTtl);
 }
 
-TEST(BulkDump, StopsAtTheFirstMissingAnswerWithReleaseAndReset) {
+TEST(BulkDump, StopsOnlyBetweenRecordsWithReleaseAndReset) {
   struct Case {
     const char* name;
     std::function<void(Rig&)> setup;
@@ -341,16 +350,23 @@ TEST(BulkDump, StopsAtTheFirstMissingAnswerWithReleaseAndReset) {
     int chunk;
     std::int64_t recordsDone;
     std::int64_t waitedMs;
+    std::pair<int, std::int64_t> next;  // the first record not sent
   };
   const Case cases[] = {
       {"silent hold", [](Rig& r) { r.unit.addFault(match::Kind(RequestKind::Hold), Fault::Silent); }, -1, -1, -1, 0,
-       kLongWaitMs},
+       kLongWaitMs, {0, 0}},
       {"silent header of preset 8", [](Rig& r) { r.unit.addFault(match::WriteHeader(0, 7), Fault::Silent); }, 0, 7,
-       -1, 7, kShortWaitMs},
+       -1, 7, kShortWaitMs, {0, 8}},
+      {"late header of preset 6", [](Rig& r) { r.unit.addFault(match::WriteHeader(0, 5), Fault::Late); }, 0, 5, -1, 5,
+       kShortWaitMs, {0, 6}},
+      {"late chunk 0 of preset 8", [](Rig& r) { r.unit.addFault(match::WriteChunk(0, 7, 0), Fault::Late); }, 0, 7, 0,
+       7, kShortWaitMs, {0, 8}},
       {"late chunk 2 of preset 8", [](Rig& r) { r.unit.addFault(match::WriteChunk(0, 7, 2), Fault::Late); }, 0, 7, 2,
-       7, kShortWaitMs},
+       7, kShortWaitMs, {0, 8}},
+      {"silent chunk of the global preset", [](Rig& r) { r.unit.addFault(match::WriteChunk(0, 900, 1), Fault::Silent); },
+       0, 900, 1, 900, kShortWaitMs, {1, 0}},
       {"silent chunk of the global record", [](Rig& r) { r.unit.addFault(match::WriteChunk(8, 0, 0), Fault::Silent); },
-       8, 0, 0, 1968, kShortWaitMs},
+       8, 0, 0, 1968, kShortWaitMs, {-1, -1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -365,26 +381,81 @@ TEST(BulkDump, StopsAtTheFirstMissingAnswerWithReleaseAndReset) {
     EXPECT_EQ(outcome.area, c.area);
     EXPECT_EQ(outcome.record, c.record);
     EXPECT_EQ(outcome.chunk, c.chunk);
+    EXPECT_EQ(outcome.recordsSent, c.recordsDone);
+    EXPECT_EQ(std::make_pair(outcome.nextArea, outcome.nextRecord), c.next);
     EXPECT_EQ(log.progress.done(), c.recordsDone);
     EXPECT_EQ(rig.time.nowMs(), c.waitedMs);
-    // Compared as bytes: a unit that took the header unanswered reads what follows as its chunks.
+    // Compared as bytes: a unit that took the header reads what follows as its chunks.
     const auto& requests = rig.unit.requests();
     const auto& received = rig.unit.received();
     ASSERT_GE(requests.size(), 3u);
     EXPECT_EQ(Hex(received[received.size() - 2]), Hex(ReleaseRequest()));
     EXPECT_EQ(Hex(received.back()), Hex(ResetRequest()));
+    EXPECT_FALSE(rig.unit.held());
     if (c.area >= 0) {
+      // The record whose answer was missing went out whole; nothing after it.
       const auto& last = requests[requests.size() - 3];
+      EXPECT_EQ(last.kind, RequestKind::WriteChunk);
       EXPECT_EQ(last.area, c.area);
       EXPECT_EQ(last.record, c.record);
-      EXPECT_EQ(last.chunk, c.chunk);
+      EXPECT_EQ(last.chunk, LastChunk(c.area));
+      EXPECT_EQ(rig.unit.count(RequestKind::WriteHeader), static_cast<std::size_t>(c.recordsDone + 1));
     } else {
       EXPECT_EQ(requests.size(), 3u);
     }
   }
 }
 
-TEST(BulkDump, UnplugMidDumpStopsAtTheRecord) {
+// Whatever single answer is late or missing, every record on the unit ends either as it was or as
+// the image holds it, and every report the unit takes as chunk data is the image's own chunk.
+TEST(BulkDump, ASingleLateOrMissingAnswerNeverTearsARecord) {
+  struct Place {
+    int area;
+    std::int64_t record;
+    int chunk;  // -1: the header
+  };
+  const Place places[] = {{5, 0, -1}, {5, 0, 0}, {5, 1, 3}, {5, 3, 2}, {6, 0, -1}, {6, 0, 1}, {7, 0, 3}, {8, 0, -1},
+                          {8, 0, 0}};
+  for (Fault fault : {Fault::Late, Fault::Silent}) {
+    for (const Place& p : places) {
+      SCOPED_TRACE(std::string(fault == Fault::Late ? "late" : "silent") + " area " + std::to_string(p.area) +
+                   " record " + std::to_string(p.record) + " chunk " + std::to_string(p.chunk));
+      Rig rig;
+      FillPattern(rig.unit.memory(), 1);
+      const auto old = std::make_unique<DeviceImage>(rig.unit.memory());
+      auto image = std::make_unique<DeviceImage>();
+      FillPattern(*image, 2);
+      rig.unit.addFault(p.chunk < 0 ? match::WriteHeader(p.area, p.record) : match::WriteChunk(p.area, p.record, p.chunk),
+                        fault);
+
+      const DumpPlan plan = PlanDump(5, 0, 0);
+      const BulkOutcome outcome = BulkDump(rig.link(), *image, plan, {}, {});
+
+      EXPECT_FALSE(outcome.complete);
+      EXPECT_EQ(outcome.area, p.area);
+      EXPECT_EQ(outcome.record, p.record);
+      for (const test::Request& r : rig.unit.requests()) {
+        if (r.kind != RequestKind::WriteChunk) continue;
+        const Report expected = ChunkReport(Record(*image, r.area, r.record).data() + r.chunk * kChunkBytes);
+        ASSERT_EQ(Hex(r.bytes), Hex(expected)) << "report " << r.index;
+      }
+      for (int a = 0; a < kAreaCount; ++a) {
+        for (int r = 0; r <= LastRecord(a); ++r) {
+          std::span<const Byte> unit = Record(rig.unit.memory(), a, r);
+          std::span<const Byte> was = Record(*old, a, r);
+          std::span<const Byte> mine = Record(*image, a, r);
+          const bool sent = plan.send[a] && (a < p.area || (a == p.area && r <= p.record));
+          const bool ok = sent ? std::equal(unit.begin(), unit.end(), mine.begin())
+                               : std::equal(unit.begin(), unit.end(), was.begin());
+          ASSERT_TRUE(ok) << "area " << a << " record " << r;
+        }
+      }
+      EXPECT_FALSE(rig.unit.held());
+    }
+  }
+}
+
+TEST(BulkDump, UnplugMidDumpStopsAfterTheRecord) {
   Rig rig;
   rig.unit.unplugAfter(1 + 4 + 1);  // hold, preset 0, the header of preset 1
   DeviceImage image;
@@ -392,7 +463,11 @@ TEST(BulkDump, UnplugMidDumpStopsAtTheRecord) {
   EXPECT_FALSE(outcome.complete);
   EXPECT_EQ(outcome.record, 1);
   EXPECT_EQ(outcome.chunk, -1);
-  EXPECT_EQ(Hex(rig.unit.lostWrites()), (std::vector<std::string>{Hex(ReleaseRequest()), Hex(ResetRequest())}));
+  const std::vector<std::string> lost = Hex(rig.unit.lostWrites());
+  ASSERT_EQ(lost.size(), 5u);  // the record's three chunk reports, release, reset
+  EXPECT_EQ(lost[2], Hex(ChunkReport(Record(image, AreaPst, 1).data() + 2 * kChunkBytes)));
+  EXPECT_EQ(lost[3], Hex(ReleaseRequest()));
+  EXPECT_EQ(lost[4], Hex(ResetRequest()));
 }
 
 TEST(BulkDump, ForceQuitStillReleasesAndResets) {

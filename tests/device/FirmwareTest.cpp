@@ -143,6 +143,14 @@ TEST(SendFirmware, UnitInNormalModeNeverAcknowledges) {
   EXPECT_EQ(rig.unit.received().size(), 1u);
 }
 
+TEST(SendFirmware, NoLinesIsNeverACompletedUpdate) {
+  UpdateRig rig;
+  const FirmwareOutcome outcome = rig.send({});
+  EXPECT_FALSE(outcome.completed);
+  EXPECT_EQ(outcome.failedLine, -1);
+  EXPECT_TRUE(rig.unit.received().empty());
+}
+
 TEST(SendFirmware, ForceQuitEndsBeforeTheNextLine) {
   UpdateRig rig;
   bool quit = false;

@@ -83,31 +83,51 @@ TEST(ReadRecord, ServiceBlockIsStoredAsTheUnitSentIt) {
   EXPECT_EQ(image.DataSec[17], 99);
 }
 
-TEST(ReadRecord, MissingChunkKeepsItsBytesAndTheReadGoesOn) {
-  for (Fault fault : {Fault::Silent, Fault::Late}) {
-    SCOPED_TRACE(fault == Fault::Silent ? "silent" : "late");
+// A chunk answer that is missing, late or shorter than the chunk leaves the whole image and the
+// record buffer as they were; the read still asks for every chunk and closes the hold.
+TEST(ReadRecord, AMissingOrShortChunkMergesNothing) {
+  struct Case {
+    const char* name;
+    Fault fault;
+    int shortBytes;
+    int area;
+    std::int64_t record;
+    test::RequestMatch at;
+    std::int64_t failedRecord;
+    int failedChunk;
+  };
+  const Case cases[] = {
+      {"silent chunk 1 of preset 5", Fault::Silent, 63, AreaPst, 4, match::ReadChunk(0, 4, 1), 4, 1},
+      {"late chunk 1 of preset 5", Fault::Late, 63, AreaPst, 4, match::ReadChunk(0, 4, 1), 4, 1},
+      {"chunk 1 of preset 5 one byte short", Fault::Short, 63, AreaPst, 4, match::ReadChunk(0, 4, 1), 4, 1},
+      {"chunk 0 of song 300 with 8 bytes", Fault::Short, 8, AreaSng, 299, match::ReadChunk(1, 299, 0), 299, 0},
+      {"SysEx row 3 short", Fault::Short, 32, AreaSys, 0, match::ReadChunk(5, 2, 3), 2, 3},
+      {"page titles short", Fault::Short, 1, AreaPgTtl, 0, match::ReadChunk(4, 0, 2), 0, 2},
+      {"global record short", Fault::Short, 63, AreaGlb, 0, match::ReadChunk(8, 0, 0), 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Rig rig;
     FillPattern(rig.unit.memory(), 1);
     auto image = std::make_unique<DeviceImage>();
     FillPattern(*image, 2);
-    const auto old = image->DataPst[4];
+    const auto before = std::make_unique<DeviceImage>(*image);
     std::array<Byte, 257> buffer{};
-    rig.unit.addFault(match::ReadChunk(0, 4, 1), fault);
+    buffer.fill(0x5C);
+    const auto bufferBefore = buffer;
+    rig.unit.setShortAnswerBytes(c.shortBytes);
+    rig.unit.addFault(c.at, c.fault);
 
-    const RecordOutcome outcome = ReadRecord(rig.link(), *image, buffer, AreaPst, 4);
+    const RecordOutcome outcome = ReadRecord(rig.link(), *image, buffer, c.area, c.record);
 
     EXPECT_FALSE(outcome.complete);
-    EXPECT_EQ(outcome.record, 4);
-    EXPECT_EQ(outcome.chunk, 1);
-    const auto& unitRow = rig.unit.memory().DataPst[4];
-    const auto& row = image->DataPst[4];
-    EXPECT_TRUE(std::equal(row.begin(), row.begin() + 64, unitRow.begin()));
-    EXPECT_TRUE(std::equal(row.begin() + 64, row.begin() + 128, old.begin() + 64));
-    // A late chunk 1 must not be taken for chunk 2.
-    EXPECT_TRUE(std::equal(row.begin() + 128, row.end(), unitRow.begin() + 128));
-    EXPECT_EQ(rig.unit.count(RequestKind::NextChunk), 2u);
-    EXPECT_EQ(rig.unit.count(RequestKind::Release), 1u);
-    EXPECT_EQ(rig.time.nowMs(), kShortWaitMs);
+    EXPECT_EQ(outcome.record, c.failedRecord);
+    EXPECT_EQ(outcome.chunk, c.failedChunk);
+    EXPECT_TRUE(*image == *before);
+    EXPECT_EQ(buffer, bufferBefore);
+    const std::size_t chunks = static_cast<std::size_t>(kAreas[c.area].chunks) * (c.area == AreaSys ? 4 : 1);
+    EXPECT_EQ(rig.unit.count(RequestKind::RecordRead) + rig.unit.count(RequestKind::NextChunk), chunks);
+    EXPECT_EQ(rig.unit.requests().back().kind, RequestKind::Release);
   }
 }
 
@@ -227,6 +247,28 @@ TEST(WriteRecord, YieldsBeforeEveryHeaderAndReportsTheFirstMissingAnswer) {
   }
 }
 
+TEST(WriteRecord, ALateOrMissingAnswerStillSendsTheWholeRecord) {
+  for (Fault fault : {Fault::Late, Fault::Silent}) {
+    for (int chunk : {-1, 0, 2}) {
+      SCOPED_TRACE(std::string(fault == Fault::Late ? "late" : "silent") + " chunk " + std::to_string(chunk));
+      Rig rig;
+      FillPattern(rig.unit.memory(), 1);
+      auto image = std::make_unique<DeviceImage>();
+      FillPattern(*image, 2);
+      rig.unit.addFault(chunk < 0 ? match::WriteHeader(AreaPst, 5) : match::WriteChunk(AreaPst, 5, chunk), fault);
+
+      const RecordOutcome outcome = WriteRecord(rig.link(), *image, AreaPst, 5);
+
+      EXPECT_FALSE(outcome.complete);
+      EXPECT_EQ(outcome.record, 5);
+      EXPECT_EQ(outcome.chunk, chunk);
+      EXPECT_EQ(rig.unit.memory().DataPst[5], image->DataPst[5]);
+      EXPECT_FALSE(rig.unit.held());
+      EXPECT_EQ(Hex(rig.unit.received().back()), Hex(ResetRequest()));
+    }
+  }
+}
+
 TEST(RecordTransfer, ArgumentsOutsideTheAreaSendNothing) {
   const std::pair<int, std::int64_t> cases[] = {{-1, 0}, {10, 0}, {255, 0}, {0, 901}, {1, 900}, {2, 64},
                                                {3, 96}, {0, -1}, {4, -1}, {8, 65536}};
@@ -251,8 +293,7 @@ TEST(RecordTransfer, UnplugMidReadReportsTheFirstLostChunk) {
   EXPECT_FALSE(outcome.complete);
   EXPECT_EQ(outcome.chunk, 1);
   EXPECT_EQ(Hex(rig.unit.lostWrites().back()), Hex(ReleaseRequest()));
-  EXPECT_TRUE(std::equal(image.DataPst[0].begin(), image.DataPst[0].begin() + 64, rig.unit.memory().DataPst[0].begin()));
-  EXPECT_TRUE(std::all_of(image.DataPst[0].begin() + 64, image.DataPst[0].end(), [](Byte b) { return b == 0; }));
+  EXPECT_TRUE(std::all_of(image.DataPst[0].begin(), image.DataPst[0].end(), [](Byte b) { return b == 0; }));
 }
 
 }  // namespace

@@ -140,6 +140,8 @@ void UnitEmulator::addFault(RequestMatch match, Fault fault, int occurrence) {
 
 void UnitEmulator::clearFaults() { faults_.clear(); }
 
+void UnitEmulator::setShortAnswerBytes(int bytes) { shortAnswerBytes_ = std::clamp(bytes, 0, kAnswerBytes - 1); }
+
 std::size_t UnitEmulator::count(RequestKind kind) const {
   return static_cast<std::size_t>(
       std::count_if(requests_.begin(), requests_.end(), [kind](const Request& r) { return r.kind == kind; }));
@@ -207,6 +209,10 @@ int UnitEmulator::write(bool decoy, const std::uint8_t* data, std::size_t length
       case Fault::Silent: answered = false; break;
       case Fault::Late: answer.late = true; break;
       case Fault::WrongAnswer: answer.bytes[2] ^= kF7; break;
+      case Fault::Short:
+        answer.length = std::min(answer.length, shortAnswerBytes_);
+        std::fill(answer.bytes.begin() + answer.length, answer.bytes.end(), 0);
+        break;
     }
   }
 

@@ -75,6 +75,7 @@ enum class Fault {
   Silent,       // the request is taken but never answered
   Late,         // the answer comes only after the read's wait, so it is pending for the next read
   WrongAnswer,  // byte 2 of the answer is flipped (XOR F7): an acknowledgement F0 06 F7 reads F0 06 00
+  Short,        // the answer carries only its first shortAnswerBytes() bytes (a chunk lacks its tail)
 };
 
 class UnitEmulator final : public device::Transport {
@@ -113,7 +114,12 @@ class UnitEmulator final : public device::Transport {
   void unplug();
   void plugIn();
   // The occurrence-th request matching `match` (1 = the first; 0 = every one) gets `fault`.
+  // A late answer to a record write header or a chunk report is still pending when the editor's
+  // next request goes out, as an answer 150 ms late to a 100 ms wait is.
   void addFault(RequestMatch match, Fault fault, int occurrence = 1);
+  // Length of a Fault::Short answer, 0..63; default 63 (one byte short of a chunk).
+  void setShortAnswerBytes(int bytes);
+  int shortAnswerBytes() const { return shortAnswerBytes_; }
   void clearFaults();
 
   // ---- What happened ----
@@ -175,6 +181,7 @@ class UnitEmulator final : public device::Transport {
   std::size_t unplugAt_ = 0;  // unplugged once taken_ reaches this; 0: never
   std::size_t taken_ = 0;    // reports the unit has taken over its life
   std::vector<FaultRule> faults_;
+  int shortAnswerBytes_ = 63;
 
   // Protocol state
   bool held_ = false;

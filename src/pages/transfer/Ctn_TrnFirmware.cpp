@@ -79,6 +79,11 @@ void Ctn_Trn::ShowFirmwareNotConnected() {
 
 void Ctn_Trn::Btn_TransUpdate_Action() {
   if (!state_.HaveFirmware || state_.FirmwareLine < 0 || state_.FirmwareLine >= static_cast<std::int64_t>(firmware_.size())) return;
+  // The lines sent are those of the file read when UPDATE was pressed: firmware OPEN still takes
+  // clicks during the pause below and may replace the buffer.
+  const std::int64_t lastLine = state_.FirmwareLine;
+  const std::vector<std::vector<std::uint8_t>> lines(firmware_.begin(),
+                                                     firmware_.begin() + static_cast<std::ptrdiff_t>(lastLine + 1));
   // Held to the end: closing the main window asks first while a firmware update runs.
   TransferScope scope(shell_, TransferKind::Firmware);
   if (!scope.held()) return;
@@ -98,9 +103,6 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
     shell_.SetStatus(kUpdating);
     shell_.SetPercent(transfer::PercentText(0));
 
-    // The lines sent are those of the file read when the update started.
-    const std::vector<std::vector<std::uint8_t>> lines(
-        firmware_.begin(), firmware_.begin() + static_cast<std::ptrdiff_t>(state_.FirmwareLine + 1));
     device::Session session(*unit, shell_.time());
     const device::FirmwareOutcome outcome = device::SendFirmware(
         session, lines, [&m] { return m.ForceQuit == 1; },
@@ -121,7 +123,7 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
       unit.reset();
     } else {
       ShowFirmwareNotConnected();
-      shell_.prompter().caution(transfer::FirmwareFailedText(outcome, state_.FirmwareLine));
+      shell_.prompter().caution(transfer::FirmwareFailedText(outcome, lastLine));
     }
   }
   shell_.StartConnectTimer();

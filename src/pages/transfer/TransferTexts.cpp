@@ -48,16 +48,24 @@ QStringList DumpRangeRows(int areaRow) {
 QString PercentText(int percent) { return QString::number(percent) + " %"; }
 
 QString LoadStoppedText(const device::BulkOutcome& outcome) {
-  return "Data Load stopped: Zandorvik did not answer at " + StopPlace(outcome) +
+  return "Data Load stopped: Zandorvik gave no complete answer at " + StopPlace(outcome) +
          ". The data in the editor has not been changed.";
 }
 
 QString DumpStoppedText(const device::BulkOutcome& outcome) {
-  return "Data Dump stopped: Zandorvik did not answer at " + StopPlace(outcome) +
-         ". The records from there on have not been sent.";
+  QString text = "Data Dump stopped: Zandorvik did not answer at " + StopPlace(outcome) + ".";
+  const QString record = RecordInWords(outcome.area, outcome.record);
+  if (record.isEmpty()) return text + " No record has been sent.";
+  // The dump stops only after the whole of the record whose answer was missing has gone out.
+  if (outcome.recordsSent > 0) text += " The records before " + record + " have been sent.";
+  text += " " + record + " has been sent in full, but Zandorvik may hold it incomplete.";
+  const QString next = RecordInWords(outcome.nextArea, outcome.nextRecord);
+  if (!next.isEmpty()) text += " The records from " + next + " on have not been sent.";
+  return text;
 }
 
 QString FirmwareFailedText(const device::FirmwareOutcome& outcome, std::int64_t firmwareLine) {
+  if (outcome.failedLine < 0) return "Firmware Update failed: the firmware file has no line to send.";
   const QString line = QString("line %1 of %2").arg(outcome.failedLine + 1).arg(firmwareLine + 1);
   if (outcome.failedOnProgress) {
     return "Firmware Update failed: Zandorvik did not acknowledge the progress message after " + line + ".";

@@ -23,7 +23,9 @@ QStringList DumpRangeRows(int areaRow);
 // "p %".
 QString PercentText(int percent);
 
-// Caution texts of a bulk load or dump that stopped at a missing answer.
+// Caution texts of a bulk load or dump that stopped at a missing answer. The dump's names the
+// record whose answer was missing, which went out whole but may be incomplete on the unit, and
+// says which records before it were sent and from which record on nothing was sent.
 QString LoadStoppedText(const device::BulkOutcome& outcome);
 QString DumpStoppedText(const device::BulkOutcome& outcome);
 

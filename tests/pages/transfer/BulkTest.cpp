@@ -139,6 +139,7 @@ const StopCase kLoadStops[] = {
      0},
     {"SilentHold", [](UnitEmulator& u) { u.addFault(match::Kind(RequestKind::Hold), Fault::Silent); },
      "the start of the transfer", 0},
+    {"ShortChunk", [](UnitEmulator& u) { u.addFault(match::ReadChunk(1, 5, 0), Fault::Short); }, "Song 006", 0},
     // Report 3,000: after the hold and the 2,703 preset chunks, the 296th song.
     {"Unplugged", [](UnitEmulator& u) { u.unplugAfter(3000); }, "Song 296", 0},
 };
@@ -337,6 +338,30 @@ const StopCase kDumpStops[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Faults, DumpStop, ::testing::ValuesIn(kDumpStops),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The unit answers the header of Preset 006 after the wait: it has taken the header all the same,
+// so the dump sends the whole record before it stops, and says so.
+TEST_F(Dump, ALateHeaderAnswerStopsTheDumpAfterThatRecord) {
+  const auto unitBefore = std::make_unique<DeviceImage>(unit.memory());
+  unit.addFault(match::WriteHeader(AreaPst, 5), Fault::Late);
+  page().Btn_TransDump->click();
+
+  EXPECT_EQ(prompter.texts(Kind::Caution),
+            QStringList({"Data Dump stopped: Zandorvik did not answer at Preset 006. The records before Preset 006 "
+                         "have been sent. Preset 006 has been sent in full, but Zandorvik may hold it incomplete. "
+                         "The records from Preset 007 on have not been sent."}));
+  EXPECT_TRUE(prompter.texts(Kind::Inform).isEmpty());
+  EXPECT_EQ(Status(), "Data Dump stopped.");
+  EXPECT_EQ(Headers().size(), 6u);
+  EXPECT_EQ(unit.count(RequestKind::WriteChunk), 18u);
+  EXPECT_FALSE(unit.held());
+  for (int r = 0; r <= 900; ++r) {
+    const auto& expected = r <= 5 ? m().DataPst[r] : unitBefore->DataPst[r];
+    ASSERT_EQ(unit.memory().DataPst[r], expected) << "preset record " << r;
+  }
+  EXPECT_EQ(unit.memory().DataSng, unitBefore->DataSng);
+  ExpectEnded();
+}
 
 }  // namespace
 }  // namespace zv::test

@@ -282,6 +282,36 @@ TEST_F(Firmware, MissingAcknowledgementFailsAndSaysWhere) {
   EXPECT_EQ(prompter.texts(Kind::Inform).size(), 1);
 }
 
+// Firmware OPEN still takes clicks during UPDATE's pause; the update sends the file that was read
+// when UPDATE was pressed, and an empty file opened meanwhile never makes an update "complete".
+TEST_F(Firmware, UpdateSendsTheFileReadWhenItWasPressed) {
+  struct Case {
+    const char* what;
+    QByteArray other;
+  };
+  const Case cases[] = {{"empty file", QByteArray()}, {"other usable file", FirmwareFile(40)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenFirmware(FirmwareFile(3));
+    Connect(1);
+    prompter.shown.clear();
+    bool opened = false;
+    time.onPause = [&](int ms) {
+      if (ms != 500 || opened) return;
+      opened = true;
+      WriteFile(Path("other.zvf"), c.other);
+      prompter.fileAnswers.push_back(Path("other.zvf"));
+      page().Btn_TransOpenF->click();
+    };
+    Update();
+    time.onPause = nullptr;
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(Received(), Schedule(3));
+    EXPECT_EQ(prompter.texts(Kind::Inform), QStringList({"Firmware Update completed."}));
+    EXPECT_TRUE(prompter.texts(Kind::Caution).isEmpty());
+  }
+}
+
 TEST_F(Firmware, NothingHappensWithoutAUsableFile) {
   for (std::size_t lines : {std::size_t{0}, std::size_t{1}}) {
     if (lines > 0) OpenFirmware(FirmwareFile(lines));

@@ -64,6 +64,42 @@ TEST(StopTexts, NameTheRecordInWords) {
   EXPECT_TRUE(LoadStoppedText(outcome).contains("the start of the transfer"));
 }
 
+TEST(StopTexts, DumpSaysWhichRecordsWereSent) {
+  struct Case {
+    const char* name;
+    int area;
+    std::int64_t record;
+    std::int64_t sent;
+    int nextArea;
+    std::int64_t nextRecord;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"hold", -1, -1, 0, 0, 0,
+       "Data Dump stopped: Zandorvik did not answer at the start of the transfer. No record has been sent."},
+      {"first record", 0, 4, 0, 0, 5,
+       "Data Dump stopped: Zandorvik did not answer at Preset 005. Preset 005 has been sent in full, but Zandorvik "
+       "may hold it incomplete. The records from Preset 006 on have not been sent."},
+      {"into the next area", 0, 900, 900, 1, 0,
+       "Data Dump stopped: Zandorvik did not answer at Global Pst. The records before Global Pst have been sent. "
+       "Global Pst has been sent in full, but Zandorvik may hold it incomplete. The records from Song 001 on have "
+       "not been sent."},
+      {"last record", 8, 0, 1968, -1, -1,
+       "Data Dump stopped: Zandorvik did not answer at Global Record. The records before Global Record have been "
+       "sent. Global Record has been sent in full, but Zandorvik may hold it incomplete."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    device::BulkOutcome outcome;
+    outcome.area = c.area;
+    outcome.record = c.record;
+    outcome.recordsSent = c.sent;
+    outcome.nextArea = c.nextArea;
+    outcome.nextRecord = c.nextRecord;
+    EXPECT_EQ(DumpStoppedText(outcome), c.text);
+  }
+}
+
 TEST(StopTexts, FirmwareLinesCountFromOne) {
   device::FirmwareOutcome outcome;
   outcome.failedLine = 5;
@@ -71,6 +107,8 @@ TEST(StopTexts, FirmwareLinesCountFromOne) {
             "Firmware Update failed: Zandorvik did not acknowledge line 6 of 150.");
   outcome.failedOnProgress = true;
   EXPECT_TRUE(FirmwareFailedText(outcome, 149).contains("progress message after line 6 of 150"));
+  EXPECT_EQ(FirmwareFailedText(device::FirmwareOutcome{}, -1),
+            "Firmware Update failed: the firmware file has no line to send.");
 }
 
 TEST(StopTexts, WrongLengthNamesBothSizes) {
