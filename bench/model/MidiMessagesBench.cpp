@@ -23,17 +23,27 @@ std::unique_ptr<zv::Module1> SampleModule() {
   zv::DataDefault(*m);
   zv::ReadTtl(*m);
   // Preset 0: one message of every type, CC first.
-  constexpr std::array<std::array<zv::Byte, 4>, 8> kPst{{
-      {2, 3, 7, 100}, {1, 0, 5, 0}, {3, 1, 60, 127}, {4, 2, 60, 0},
-      {5, 1, 2, 0}, {6, 0, 7, 0}, {7, 0, 50, 0}, {1, 15, 129, 0}}};
+  constexpr std::array<std::array<zv::Byte, 4>, 8> kPst{{{2, 3, 7, 100},
+                                                         {1, 0, 5, 0},
+                                                         {3, 1, 60, 127},
+                                                         {4, 2, 60, 0},
+                                                         {5, 1, 2, 0},
+                                                         {6, 0, 7, 0},
+                                                         {7, 0, 50, 0},
+                                                         {1, 15, 129, 0}}};
   for (int k = 0; k < midi::kPstMessages; ++k) {
     const auto msg = layout::pst::Midi(m->DataPst[0], k);
     std::copy(kPst[k % 8].begin(), kPst[k % 8].end(), msg.begin());
   }
   // Switch record 0: an IA press block, its eight messages of every type, CC first.
-  constexpr std::array<std::array<zv::Byte, 5>, 8> kSw{{
-      {2, 3, 7, 100, 0}, {1, 0, 0, 5, 6}, {3, 1, 60, 127, 128}, {4, 2, 60, 0, 0},
-      {5, 1, 0, 2, 3}, {6, 0, 0, 7, 8}, {7, 0, 0, 50, 10}, {1, 15, 0, 129, 130}}};
+  constexpr std::array<std::array<zv::Byte, 5>, 8> kSw{{{2, 3, 7, 100, 0},
+                                                        {1, 0, 0, 5, 6},
+                                                        {3, 1, 60, 127, 128},
+                                                        {4, 2, 60, 0, 0},
+                                                        {5, 1, 0, 2, 3},
+                                                        {6, 0, 0, 7, 8},
+                                                        {7, 0, 0, 50, 10},
+                                                        {1, 15, 0, 129, 130}}};
   auto& rec = m->DataSw[0];
   rec[layout::sw::kPressBlock] = layout::sw::ActIa;
   for (int i = 0; i < midi::kSwMessages; ++i) {

@@ -9,8 +9,8 @@ namespace {
 using layout::InRange;
 namespace m = layout::midi;
 
-constexpr std::array<std::string_view, kTypes> kTypeNames{
-    "None", "PC", "CC", "Note On", "Note Off", "SysRT", "SysEx", "Delay"};
+constexpr std::array<std::string_view, kTypes> kTypeNames{"None",     "PC",    "CC",    "Note On",
+                                                          "Note Off", "SysRT", "SysEx", "Delay"};
 constexpr std::array<std::string_view, 2> kPortNames{"MIDI OUT", "USB"};
 constexpr std::array<std::string_view, 4> kRealTimeNames{"None", "Start", "Continue", "Stop"};
 
@@ -49,7 +49,18 @@ std::string DeviceText(const Devices& devices, int d) {
 }
 
 // The rows a popup offers.
-enum class RowSet { kOff, kType, kDevice, kPort, kProgram, kNumber, kValue, kRealTime, kSysEx, kDelay };
+enum class RowSet {
+  kOff,
+  kType,
+  kDevice,
+  kPort,
+  kProgram,
+  kNumber,
+  kValue,
+  kRealTime,
+  kSysEx,
+  kDelay
+};
 
 struct Slot {
   RowSet set = RowSet::kOff;
@@ -58,32 +69,52 @@ struct Slot {
 
 int RowCount(RowSet set) {
   switch (set) {
-    case RowSet::kOff: return 0;
-    case RowSet::kType: return kTypes;
-    case RowSet::kDevice: return kDevices;
-    case RowSet::kPort: return static_cast<int>(kPortNames.size());
-    case RowSet::kProgram: return kProgramRows;
-    case RowSet::kNumber: return kPrograms;
-    case RowSet::kValue: return kValueRows;
-    case RowSet::kRealTime: return static_cast<int>(kRealTimeNames.size());
-    case RowSet::kSysEx: return kSysExRows;
-    case RowSet::kDelay: return kDelayRows;
+    case RowSet::kOff:
+      return 0;
+    case RowSet::kType:
+      return kTypes;
+    case RowSet::kDevice:
+      return kDevices;
+    case RowSet::kPort:
+      return static_cast<int>(kPortNames.size());
+    case RowSet::kProgram:
+      return kProgramRows;
+    case RowSet::kNumber:
+      return kPrograms;
+    case RowSet::kValue:
+      return kValueRows;
+    case RowSet::kRealTime:
+      return static_cast<int>(kRealTimeNames.size());
+    case RowSet::kSysEx:
+      return kSysExRows;
+    case RowSet::kDelay:
+      return kDelayRows;
   }
   return 0;
 }
 
 Choices Rows(RowSet set, const Devices& devices, bool offset) {
   switch (set) {
-    case RowSet::kOff: return {};
-    case RowSet::kType: return TypeRows();
-    case RowSet::kDevice: return DeviceRows(devices);
-    case RowSet::kPort: return PortRows();
-    case RowSet::kProgram: return ProgramRows(offset);
-    case RowSet::kNumber: return NumberRows();
-    case RowSet::kValue: return ValueRows();
-    case RowSet::kRealTime: return RealTimeRows();
-    case RowSet::kSysEx: return SysExRows();
-    case RowSet::kDelay: return DelayRows();
+    case RowSet::kOff:
+      return {};
+    case RowSet::kType:
+      return TypeRows();
+    case RowSet::kDevice:
+      return DeviceRows(devices);
+    case RowSet::kPort:
+      return PortRows();
+    case RowSet::kProgram:
+      return ProgramRows(offset);
+    case RowSet::kNumber:
+      return NumberRows();
+    case RowSet::kValue:
+      return ValueRows();
+    case RowSet::kRealTime:
+      return RealTimeRows();
+    case RowSet::kSysEx:
+      return SysExRows();
+    case RowSet::kDelay:
+      return DelayRows();
   }
   return {};
 }
@@ -99,7 +130,8 @@ Choices Numbered(int count, F text) {
 
 template <std::size_t N>
 Choices Named(const std::array<std::string_view, N>& names) {
-  return Numbered(static_cast<int>(N), [&](int v) { return std::string(names[static_cast<std::size_t>(v)]); });
+  return Numbered(static_cast<int>(N),
+                  [&](int v) { return std::string(names[static_cast<std::size_t>(v)]); });
 }
 
 template <std::size_t N>
@@ -140,7 +172,8 @@ std::array<Slot, kPstPopups> PstSlots(int type) {
   std::array<Slot, kPstPopups> s;
   s[0] = {RowSet::kType, "Msg. Type"};
   switch (type) {
-    case m::kNone: break;
+    case m::kNone:
+      break;
     case m::kPc:
       s[1] = {RowSet::kDevice, "Device"};
       s[2] = {RowSet::kProgram, "PC#"};
@@ -160,8 +193,12 @@ std::array<Slot, kPstPopups> PstSlots(int type) {
       s[1] = {RowSet::kPort, "Port"};
       s[2] = {RowSet::kRealTime, "SysRT"};
       break;
-    case m::kSysEx: s[2] = {RowSet::kSysEx, "SysEx"}; break;
-    default: s[2] = {RowSet::kDelay, "Time"}; break;
+    case m::kSysEx:
+      s[2] = {RowSet::kSysEx, "SysEx"};
+      break;
+    default:
+      s[2] = {RowSet::kDelay, "Time"};
+      break;
   }
   return s;
 }
@@ -173,7 +210,8 @@ std::array<Slot, kSwPopups> SwSlots(int type, std::int64_t typeSw) {
   if (!SwListOn(typeSw)) return s;
   s[0] = {RowSet::kType, "Msg. Type"};
   switch (type) {
-    case m::kNone: return s;
+    case m::kNone:
+      return s;
     case m::kPc:
       s[1] = {RowSet::kDevice, "Device"};
       s[3] = {RowSet::kProgram, "On.PC#"};
@@ -218,7 +256,8 @@ std::string SwValueText(std::int64_t v) { return v < kPrograms ? NumberText(v) :
 // ---------------------------------------------------------------------------------------------
 
 std::string_view Devices::Title(std::int64_t d) const {
-  return InRange(d, kDevices) ? std::string_view(titles[static_cast<std::size_t>(d)]) : std::string_view();
+  return InRange(d, kDevices) ? std::string_view(titles[static_cast<std::size_t>(d)])
+                              : std::string_view();
 }
 
 bool Devices::Offset(std::int64_t d) const {
@@ -242,10 +281,14 @@ std::string NumberText(std::int64_t v) { return Digits(v, 3); }
 std::string ProgramText(std::int64_t v, bool offset) {
   if (v < kPrograms) return Digits(offset ? v + 1 : v, 3);
   switch (v) {
-    case m::kProgramNone: return "None";
-    case m::kProgramInc: return "Inc+";
-    case m::kProgramDec: return "Dec-";
-    default: return "Same";
+    case m::kProgramNone:
+      return "None";
+    case m::kProgramInc:
+      return "Inc+";
+    case m::kProgramDec:
+      return "Dec-";
+    default:
+      return "Same";
   }
 }
 
@@ -281,7 +324,8 @@ PstTexts PstRowTexts(std::span<const Byte> msg, const Devices& devices) {
   PstTexts t;
   t[0] = Paren("Msg", TypeName(type));
   switch (type) {
-    case m::kNone: break;
+    case m::kNone:
+      break;
     case m::kPc:
       t[1] = DeviceText(devices, b1);
       t[2] = Paren("PC#", ProgramText(b2, devices.Offset(b1)));
@@ -301,8 +345,12 @@ PstTexts PstRowTexts(std::span<const Byte> msg, const Devices& devices) {
       t[1] = Paren("Port", PortName(b1));
       t[2] = Paren("Msg", RealTimeName(b2));
       break;
-    case m::kSysEx: t[2] = Paren("Msg", SysExText(b2)); break;
-    default: t[2] = Paren("Time", DelayText(b2)); break;
+    case m::kSysEx:
+      t[2] = Paren("Msg", SysExText(b2));
+      break;
+    default:
+      t[2] = Paren("Time", DelayText(b2));
+      break;
   }
   return t;
 }
@@ -346,7 +394,8 @@ SwTexts SwRowTexts(std::span<const Byte> msg, std::int64_t typeSw, const Devices
   SwTexts t;
   t[0] = Paren("Msg", TypeName(type));
   switch (type) {
-    case m::kNone: break;
+    case m::kNone:
+      break;
     case m::kPc: {
       const bool offset = devices.Offset(b1);
       t[1] = DeviceText(devices, b1);

@@ -47,25 +47,25 @@ Devices ReadDevices(const Module1& m);
 // ---------------------------------------------------------------------------------------------
 // Shared names and row sets (row index = stored value)
 
-std::string TypeName(std::int64_t type);         // "None" .. "Delay"
-std::string PortName(std::int64_t port);         // "MIDI OUT", "USB"
-std::string RealTimeName(std::int64_t code);     // "None", "Start", "Continue", "Stop"
-std::string NumberText(std::int64_t v);          // "000" .. "127" (any v in at least 3 digits)
+std::string TypeName(std::int64_t type);      // "None" .. "Delay"
+std::string PortName(std::int64_t port);      // "MIDI OUT", "USB"
+std::string RealTimeName(std::int64_t code);  // "None", "Start", "Continue", "Stop"
+std::string NumberText(std::int64_t v);       // "000" .. "127" (any v in at least 3 digits)
 // 0..127: the program in three digits, one higher with offset; 128 "None", 129 "Inc+",
 // 130 "Dec-", 131 and above "Same".
 std::string ProgramText(std::int64_t v, bool offset);
-std::string SysExText(std::int64_t v);           // 0 "None", else "SysEx." and 2 digits
-std::string DelayText(std::int64_t v);           // 2 digits and "ms"
+std::string SysExText(std::int64_t v);  // 0 "None", else "SysEx." and 2 digits
+std::string DelayText(std::int64_t v);  // 2 digits and "ms"
 
-Choices TypeRows();                              // 8
-Choices DeviceRows(const Devices& devices);      // 16 titles
-Choices PortRows();                              // 2
-Choices ProgramRows(bool offset);                // 132
-Choices NumberRows();                            // 128
-Choices ValueRows();                             // 129: the numbers, then "None"
-Choices RealTimeRows();                          // 4
-Choices SysExRows();                             // 65
-Choices DelayRows();                             // 100
+Choices TypeRows();                          // 8
+Choices DeviceRows(const Devices& devices);  // 16 titles
+Choices PortRows();                          // 2
+Choices ProgramRows(bool offset);            // 132
+Choices NumberRows();                        // 128
+Choices ValueRows();                         // 129: the numbers, then "None"
+Choices RealTimeRows();                      // 4
+Choices SysExRows();                         // 65
+Choices DelayRows();                         // 100
 
 // One popup and its caption label.
 struct Popup {

@@ -117,13 +117,16 @@ TEST(MidiRowTexts, SwitchMessageByBytes) {
       {{1, 40, 0, 7, 255}, {"Msg (PC)", "Device ()", "", "On.PC# (007)", "Off.PC# (Same)"}},
       {{2, 3, 64, 127, 0},
        {"Msg (CC)", "Device (Pad Left)", "CC# (064)", "On.Value (127)", "Off.Value (000)"}},
-      {{2, 5, 200, 128, 255}, {"Msg (CC)", "Device ()", "CC# (200)", "On.Value (None)", "Off.Value (None)"}},
+      {{2, 5, 200, 128, 255},
+       {"Msg (CC)", "Device ()", "CC# (200)", "On.Value (None)", "Off.Value (None)"}},
       {{3, 0, 60, 100, 0},
        {"Msg (Note On)", "Device (Amp)", "Note# (060)", "On.Velocity (100)", "Off.Velocity (000)"}},
       {{4, 0, 60, 100, 128},
-       {"Msg (Note Off)", "Device (Amp)", "Note# (060)", "On.Velocity (100)", "Off.Velocity (None)"}},
+       {"Msg (Note Off)", "Device (Amp)", "Note# (060)", "On.Velocity (100)",
+        "Off.Velocity (None)"}},
       {{5, 1, 9, 3, 0}, {"Msg (SysRT)", "Port (USB)", "", "On.Msg (Stop)", "Off.Msg (None)"}},
-      {{5, 0, 0, 1, 2}, {"Msg (SysRT)", "Port (MIDI OUT)", "", "On.Msg (Start)", "Off.Msg (Continue)"}},
+      {{5, 0, 0, 1, 2},
+       {"Msg (SysRT)", "Port (MIDI OUT)", "", "On.Msg (Start)", "Off.Msg (Continue)"}},
       {{5, 2, 0, 4, 255}, {"Msg (SysRT)", "Port ()", "", "On.Msg ()", "Off.Msg ()"}},
       {{6, 0, 0, 1, 0}, {"Msg (SysEx)", "", "", "On.Msg (SysEx.01)", "Off.Msg (None)"}},
       {{6, 0, 0, 64, 99}, {"Msg (SysEx)", "", "", "On.Msg (SysEx.64)", "Off.Msg (SysEx.99)"}},
@@ -170,7 +173,8 @@ TEST(MidiRowTexts, FactoryPresetListByDeviceOffset) {
   {
     const auto rows = PstListTexts(m->DataPst[5], ReadDevices(*m));  // devices count from 1
     EXPECT_EQ(rows[0], (PstTexts{"Msg (PC)", "Device (Device.01)", "PC# (006)", ""}));
-    for (int k = 1; k < kPstMessages; ++k) EXPECT_EQ(rows[k], (PstTexts{"Msg (None)", "", "", ""})) << k;
+    for (int k = 1; k < kPstMessages; ++k)
+      EXPECT_EQ(rows[k], (PstTexts{"Msg (None)", "", "", ""})) << k;
   }
   m->DevOffSet[0] = 0;
   EXPECT_EQ(PstListTexts(m->DataPst[127], ReadDevices(*m))[0][2], "PC# (127)");
@@ -195,7 +199,8 @@ TEST(MidiRowTexts, SwitchListFollowsTheShownBlocksAction) {
   rec[layout::sw::kPressBlock] = layout::sw::ActPreset;
   rec[layout::sw::kHoldBlock] = layout::sw::ActIa;
   const auto pressRows = SwListTexts(rec, false, devices);
-  EXPECT_EQ(pressRows[0], (SwTexts{"Msg (CC)", "Device (Pad Left)", "CC# (064)", "On.Value (127)", ""}));
+  EXPECT_EQ(pressRows[0],
+            (SwTexts{"Msg (CC)", "Device (Pad Left)", "CC# (064)", "On.Value (127)", ""}));
   EXPECT_EQ(pressRows[7], (SwTexts{"Msg (None)", "", "", "", ""}));
   const auto holdRows = SwListTexts(rec, true, devices);
   EXPECT_EQ(holdRows[0], (SwTexts{"Msg (None)", "", "", "", ""}));
@@ -254,8 +259,12 @@ TEST(MidiPopupRows, RowSetsStandForTheirIndex) {
       {"type", TypeRows(), {{0, "None"}, {1, "PC"}, {4, "Note Off"}, {7, "Delay"}}},
       {"device", DeviceRows(devices), {{0, "Amp"}, {5, ""}, {15, "D15"}}},
       {"port", PortRows(), {{0, "MIDI OUT"}, {1, "USB"}}},
-      {"program", ProgramRows(false), {{0, "000"}, {127, "127"}, {128, "None"}, {129, "Inc+"}, {130, "Dec-"}, {131, "Same"}}},
-      {"program+1", ProgramRows(true), {{0, "001"}, {9, "010"}, {127, "128"}, {128, "None"}, {131, "Same"}}},
+      {"program",
+       ProgramRows(false),
+       {{0, "000"}, {127, "127"}, {128, "None"}, {129, "Inc+"}, {130, "Dec-"}, {131, "Same"}}},
+      {"program+1",
+       ProgramRows(true),
+       {{0, "001"}, {9, "010"}, {127, "128"}, {128, "None"}, {131, "Same"}}},
       {"number", NumberRows(), {{0, "000"}, {7, "007"}, {127, "127"}}},
       {"value", ValueRows(), {{0, "000"}, {127, "127"}, {128, "None"}}},
       {"real-time", RealTimeRows(), {{0, "None"}, {1, "Start"}, {2, "Continue"}, {3, "Stop"}}},
@@ -263,8 +272,8 @@ TEST(MidiPopupRows, RowSetsStandForTheirIndex) {
       {"delay", DelayRows(), {{0, "00ms"}, {5, "05ms"}, {99, "99ms"}}},
   };
   const std::pair<const char*, std::size_t> counts[] = {
-      {"type", 8}, {"device", 16}, {"port", 2}, {"program", 132}, {"program+1", 132},
-      {"number", 128}, {"value", 129}, {"real-time", 4}, {"sysex", 65}, {"delay", 100}};
+      {"type", 8},     {"device", 16}, {"port", 2},      {"program", 132}, {"program+1", 132},
+      {"number", 128}, {"value", 129}, {"real-time", 4}, {"sysex", 65},    {"delay", 100}};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const auto& c = cases[i];
     SCOPED_TRACE(c.name);
@@ -274,103 +283,114 @@ TEST(MidiPopupRows, RowSetsStandForTheirIndex) {
   }
 }
 
-// A popup in brief: label, number of rows, first and last row text, selected row.
-struct Brief {
-  std::string label;
-  std::size_t count = 0;
-  std::string first;
-  std::string last;
-  int row = -1;
-  bool operator==(const Brief&) const = default;
-};
-const Brief kOff{"Null", 0, "", "", -1};
-
-std::ostream& operator<<(std::ostream& os, const Brief& b) {
-  return os << b.label << " " << b.count << " [" << b.first << ".." << b.last << "] row " << b.row;
-}
-
-Brief BriefOf(const Popup& p) {
-  Brief b{p.label, p.rows.size(), "", "", p.row};
-  if (!p.rows.empty()) {
-    b.first = p.rows.front().text;
-    b.last = p.rows.back().text;
-  }
+// A popup in brief: "label rows first-row-text @selected-row", or "Null" when not in use.
+std::string Brief(const Popup& p) {
   // Enabled exactly while in use, and the caption colour follows.
-  EXPECT_EQ(p.enabled, !p.rows.empty()) << b;
-  EXPECT_EQ(p.labelColor(), p.enabled ? kWhite : kGrey) << b;
-  return b;
+  EXPECT_EQ(p.enabled, !p.rows.empty()) << p.label;
+  EXPECT_EQ(p.labelColor(), p.enabled ? kWhite : kGrey) << p.label;
+  if (!p.enabled) return p.label;
+  return p.label + " " + std::to_string(p.rows.size()) + " " + p.rows.front().text + " @" +
+         std::to_string(p.row);
 }
 
 TEST(MidiPopups, PresetSetUpByType) {
-  const Brief type0{"Msg. Type", 8, "None", "Delay", 0};
-  auto typeRow = [&](int r) { Brief b = type0; b.row = r; return b; };
   struct Case {
     std::array<int, 4> bytes;
-    std::array<Brief, 4> popups;
+    std::array<std::string, 3> popups;  // popups 1..3
   };
   const Case cases[] = {
-      {{0, 0, 0, 0}, {type0, kOff, kOff, kOff}},
-      {{0, 4, 4, 4}, {type0, kOff, kOff, kOff}},
-      {{1, 1, 127, 0}, {typeRow(1), {"Device", 16, "Amp", "D15", 1}, {"PC#", 132, "001", "Same", 127}, kOff}},
-      {{1, 0, 131, 0}, {typeRow(1), {"Device", 16, "Amp", "D15", 0}, {"PC#", 132, "000", "Same", 131}, kOff}},
-      {{2, 3, 7, 100}, {typeRow(2), {"Device", 16, "Amp", "D15", 3}, {"CC#", 128, "000", "127", 7}, {"Value", 128, "000", "127", 100}}},
-      {{3, 0, 60, 127}, {typeRow(3), {"Device", 16, "Amp", "D15", 0}, {"Note#", 128, "000", "127", 60}, {"Velocity", 128, "000", "127", 127}}},
-      {{4, 15, 0, 0}, {typeRow(4), {"Device", 16, "Amp", "D15", 15}, {"Note#", 128, "000", "127", 0}, {"Velocity", 128, "000", "127", 0}}},
-      {{5, 1, 3, 0}, {typeRow(5), {"Port", 2, "MIDI OUT", "USB", 1}, {"SysRT", 4, "None", "Stop", 3}, kOff}},
-      {{6, 0, 64, 0}, {typeRow(6), kOff, {"SysEx", 65, "None", "SysEx.64", 64}, kOff}},
-      {{7, 0, 99, 0}, {typeRow(7), kOff, {"Time", 100, "00ms", "99ms", 99}, kOff}},
+      {{0, 0, 0, 0}, {"Null", "Null", "Null"}},
+      {{0, 4, 4, 4}, {"Null", "Null", "Null"}},
+      {{1, 1, 127, 0}, {"Device 16 Amp @1", "PC# 132 001 @127", "Null"}},
+      {{1, 0, 131, 0}, {"Device 16 Amp @0", "PC# 132 000 @131", "Null"}},
+      {{2, 3, 7, 100}, {"Device 16 Amp @3", "CC# 128 000 @7", "Value 128 000 @100"}},
+      {{3, 0, 60, 127}, {"Device 16 Amp @0", "Note# 128 000 @60", "Velocity 128 000 @127"}},
+      {{4, 15, 0, 0}, {"Device 16 Amp @15", "Note# 128 000 @0", "Velocity 128 000 @0"}},
+      {{5, 1, 3, 0}, {"Port 2 MIDI OUT @1", "SysRT 4 None @3", "Null"}},
+      {{6, 0, 64, 0}, {"Null", "SysEx 65 None @64", "Null"}},
+      {{7, 0, 99, 0}, {"Null", "Time 100 00ms @99", "Null"}},
       // Bytes without a row select none; a type without a name takes the Delay layout
-      {{200, 9, 5, 9}, {typeRow(-1), kOff, {"Time", 100, "00ms", "99ms", 5}, kOff}},
-      {{1, 16, 5, 0}, {typeRow(1), {"Device", 16, "Amp", "D15", -1}, {"PC#", 132, "000", "Same", 5}, kOff}},
-      {{1, 1, 132, 0}, {typeRow(1), {"Device", 16, "Amp", "D15", 1}, {"PC#", 132, "001", "Same", -1}, kOff}},
-      {{2, 255, 200, 128}, {typeRow(2), {"Device", 16, "Amp", "D15", -1}, {"CC#", 128, "000", "127", -1}, {"Value", 128, "000", "127", -1}}},
-      {{5, 2, 4, 0}, {typeRow(5), {"Port", 2, "MIDI OUT", "USB", -1}, {"SysRT", 4, "None", "Stop", -1}, kOff}},
-      {{6, 0, 65, 0}, {typeRow(6), kOff, {"SysEx", 65, "None", "SysEx.64", -1}, kOff}},
-      {{7, 0, 100, 0}, {typeRow(7), kOff, {"Time", 100, "00ms", "99ms", -1}, kOff}},
+      {{200, 9, 5, 9}, {"Null", "Time 100 00ms @5", "Null"}},
+      {{1, 16, 5, 0}, {"Device 16 Amp @-1", "PC# 132 000 @5", "Null"}},
+      {{1, 1, 132, 0}, {"Device 16 Amp @1", "PC# 132 001 @-1", "Null"}},
+      {{2, 255, 200, 128}, {"Device 16 Amp @-1", "CC# 128 000 @-1", "Value 128 000 @-1"}},
+      {{5, 2, 4, 0}, {"Port 2 MIDI OUT @-1", "SysRT 4 None @-1", "Null"}},
+      {{6, 0, 65, 0}, {"Null", "SysEx 65 None @-1", "Null"}},
+      {{7, 0, 100, 0}, {"Null", "Time 100 00ms @-1", "Null"}},
   };
   const Devices devices = SampleDevices();
   for (const auto& c : cases) {
     const auto msg = Msg(c.bytes);
     SCOPED_TRACE(Show(msg));
     const auto popups = PstPopups(msg, devices);
-    for (int n = 0; n < kPstPopups; ++n) EXPECT_EQ(BriefOf(popups[n]), c.popups[n]) << "popup " << n;
+    // The type popup is always in use and shows the type's row, none for a type above 7.
+    EXPECT_EQ(Brief(popups[0]),
+              "Msg. Type 8 None @" + std::to_string(c.bytes[0] < 8 ? c.bytes[0] : -1));
+    EXPECT_EQ(popups[0].rows, TypeRows());
+    for (int n = 1; n < kPstPopups; ++n) EXPECT_EQ(Brief(popups[n]), c.popups[n - 1]) << n;
   }
 }
 
 TEST(MidiPopups, SwitchSetUpByTypeAndAction) {
-  const Brief type0{"Msg. Type", 8, "None", "Delay", 0};
-  auto typeRow = [&](int r) { Brief b = type0; b.row = r; return b; };
-  const Brief device{"Device", 16, "Amp", "D15", 0};
-  auto dev = [&](int r) { Brief b = device; b.row = r; return b; };
   struct Case {
     int action;
     std::array<int, 5> bytes;
-    std::array<Brief, 5> popups;
+    std::array<std::string, 5> popups;
   };
+  const std::string off = "Null";
   const Case cases[] = {
       // Action None: everything off, whatever the message holds
-      {0, {2, 3, 7, 100, 0}, {kOff, kOff, kOff, kOff, kOff}},
-      {2, {0, 0, 0, 0, 0}, {type0, kOff, kOff, kOff, kOff}},
-      {2, {1, 1, 0, 0, 131}, {typeRow(1), dev(1), kOff, {"On.PC#", 132, "001", "Same", 0}, {"Off.PC#", 132, "001", "Same", 131}}},
-      {1, {1, 0, 0, 127, 5}, {typeRow(1), dev(0), kOff, {"On.PC#", 132, "000", "Same", 127}, kOff}},
-      {3, {2, 3, 64, 127, 128}, {typeRow(2), dev(3), {"CC#", 128, "000", "127", 64}, {"On.Value", 129, "000", "None", 127}, {"Off.Value", 129, "000", "None", 128}}},
-      {2, {3, 0, 60, 100, 0}, {typeRow(3), dev(0), {"Note#", 128, "000", "127", 60}, {"On.Velocity", 129, "000", "None", 100}, {"Off.Velocity", 129, "000", "None", 0}}},
-      {5, {4, 0, 60, 100, 0}, {typeRow(4), dev(0), {"Note#", 128, "000", "127", 60}, {"On.Velocity", 129, "000", "None", 100}, kOff}},
-      {2, {5, 1, 0, 3, 0}, {typeRow(5), {"Port", 2, "MIDI OUT", "USB", 1}, kOff, {"On.SysRT", 4, "None", "Stop", 3}, {"Off.SysRT", 4, "None", "Stop", 0}}},
-      {2, {6, 0, 0, 64, 1}, {typeRow(6), kOff, kOff, {"On.SysEx", 65, "None", "SysEx.64", 64}, {"Off.SysEx", 65, "None", "SysEx.64", 1}}},
-      {3, {7, 0, 0, 99, 5}, {typeRow(7), kOff, kOff, {"On.Time", 100, "00ms", "99ms", 99}, {"Off.Time", 100, "00ms", "99ms", 5}}},
-      {17, {7, 0, 0, 99, 5}, {typeRow(7), kOff, kOff, {"On.Time", 100, "00ms", "99ms", 99}, kOff}},
+      {0, {2, 3, 7, 100, 0}, {off, off, off, off, off}},
+      {2, {0, 0, 0, 0, 0}, {"Msg. Type 8 None @0", off, off, off, off}},
+      {2,
+       {1, 1, 0, 0, 131},
+       {"Msg. Type 8 None @1", "Device 16 Amp @1", off, "On.PC# 132 001 @0",
+        "Off.PC# 132 001 @131"}},
+      {1,
+       {1, 0, 0, 127, 5},
+       {"Msg. Type 8 None @1", "Device 16 Amp @0", off, "On.PC# 132 000 @127", off}},
+      {3,
+       {2, 3, 64, 127, 128},
+       {"Msg. Type 8 None @2", "Device 16 Amp @3", "CC# 128 000 @64", "On.Value 129 000 @127",
+        "Off.Value 129 000 @128"}},
+      {2,
+       {3, 0, 60, 100, 0},
+       {"Msg. Type 8 None @3", "Device 16 Amp @0", "Note# 128 000 @60", "On.Velocity 129 000 @100",
+        "Off.Velocity 129 000 @0"}},
+      {5,
+       {4, 0, 60, 100, 0},
+       {"Msg. Type 8 None @4", "Device 16 Amp @0", "Note# 128 000 @60", "On.Velocity 129 000 @100",
+        off}},
+      {2,
+       {5, 1, 0, 3, 0},
+       {"Msg. Type 8 None @5", "Port 2 MIDI OUT @1", off, "On.SysRT 4 None @3",
+        "Off.SysRT 4 None @0"}},
+      {2,
+       {6, 0, 0, 64, 1},
+       {"Msg. Type 8 None @6", off, off, "On.SysEx 65 None @64", "Off.SysEx 65 None @1"}},
+      {3,
+       {7, 0, 0, 99, 5},
+       {"Msg. Type 8 None @7", off, off, "On.Time 100 00ms @99", "Off.Time 100 00ms @5"}},
+      {17, {7, 0, 0, 99, 5}, {"Msg. Type 8 None @7", off, off, "On.Time 100 00ms @99", off}},
       // Bytes without a row
-      {2, {9, 0, 0, 3, 200}, {typeRow(-1), kOff, kOff, {"On.Time", 100, "00ms", "99ms", 3}, {"Off.Time", 100, "00ms", "99ms", -1}}},
-      {2, {2, 16, 128, 129, 255}, {typeRow(2), dev(-1), {"CC#", 128, "000", "127", -1}, {"On.Value", 129, "000", "None", -1}, {"Off.Value", 129, "000", "None", -1}}},
-      {2, {5, 2, 0, 4, 0}, {typeRow(5), {"Port", 2, "MIDI OUT", "USB", -1}, kOff, {"On.SysRT", 4, "None", "Stop", -1}, {"Off.SysRT", 4, "None", "Stop", 0}}},
+      {2,
+       {9, 0, 0, 3, 200},
+       {"Msg. Type 8 None @-1", off, off, "On.Time 100 00ms @3", "Off.Time 100 00ms @-1"}},
+      {2,
+       {2, 16, 128, 129, 255},
+       {"Msg. Type 8 None @2", "Device 16 Amp @-1", "CC# 128 000 @-1", "On.Value 129 000 @-1",
+        "Off.Value 129 000 @-1"}},
+      {2,
+       {5, 2, 0, 4, 0},
+       {"Msg. Type 8 None @5", "Port 2 MIDI OUT @-1", off, "On.SysRT 4 None @-1",
+        "Off.SysRT 4 None @0"}},
   };
   const Devices devices = SampleDevices();
   for (const auto& c : cases) {
     const auto msg = Msg(c.bytes);
     SCOPED_TRACE(testing::Message() << "action " << c.action << ": " << Show(msg));
     const auto popups = SwPopups(msg, c.action, devices);
-    for (int n = 0; n < kSwPopups; ++n) EXPECT_EQ(BriefOf(popups[n]), c.popups[n]) << "popup " << n;
+    for (int n = 0; n < kSwPopups; ++n) EXPECT_EQ(Brief(popups[n]), c.popups[n]) << n;
   }
 }
 
@@ -383,8 +403,9 @@ TEST(MidiPopups, AnyBytesGiveASetUpWhoseRowsStandForTheStoredByte) {
   for (int t : {127, 128, 200, 255}) types.push_back(t);
   for (int type : types) {
     for (int v : samples) {
-      const std::array<Byte, 5> msg{static_cast<Byte>(type), static_cast<Byte>(v), static_cast<Byte>(v),
-                                    static_cast<Byte>(v), static_cast<Byte>(v)};
+      const std::array<Byte, 5> msg{static_cast<Byte>(type), static_cast<Byte>(v),
+                                    static_cast<Byte>(v), static_cast<Byte>(v),
+                                    static_cast<Byte>(v)};
       SCOPED_TRACE(Show(msg));
       const auto check = [&](const Popup& p, Byte stored) {
         if (p.row == -1) {
