@@ -1,0 +1,33 @@
+#include "pages/songs/SsTexts.h"
+
+namespace zv::songs {
+
+std::string Padded(std::int64_t n, int width) {
+  const std::uint64_t magnitude =
+      n < 0 ? static_cast<std::uint64_t>(-(n + 1)) + 1 : static_cast<std::uint64_t>(n);
+  std::string digits = std::to_string(magnitude);
+  if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+  if (n < 0) digits.insert(0, 1, '-');
+  return digits;
+}
+
+std::vector<MenuItem> RecordMenu(std::int64_t connectDevice) {
+  std::vector<MenuItem> items;
+  if (connectDevice == 2) {
+    items.push_back({std::string(kMenuRead), RecordCommand::ReadFromUnit});
+    items.push_back({std::string(kMenuWrite), RecordCommand::WriteToUnit});
+  }
+  items.push_back({std::string(kMenuDefault), RecordCommand::SetToDefault});
+  items.push_back({std::string(kMenuCopy), RecordCommand::CopyTo});
+  return items;
+}
+
+RecordCommand CommandOf(std::string_view itemText) {
+  if (itemText == kMenuCopy) return RecordCommand::CopyTo;
+  if (itemText == kMenuDefault) return RecordCommand::SetToDefault;
+  if (itemText == kMenuRead) return RecordCommand::ReadFromUnit;
+  if (itemText == kMenuWrite) return RecordCommand::WriteToUnit;
+  return RecordCommand::None;
+}
+
+}  // namespace zv::songs
