@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 2> kLoop12Rtn{"Mono", "Stereo"};
 constexpr std::array<std::string_view, 4> kFuncSwitch{"Latched", "Momentary.A", "Momentary.B",
                                                       "Tempo Sync"};
 constexpr std::array<std::string_view, 13> kIsoOut{
-    "None",      "Loop3 Snd", "Loop4 Snd",  "Loop5 Snd",  "Loop6 Snd",  "Loop7 Snd", "Loop8 Snd",
+    "None",      "Loop3 Snd",  "Loop4 Snd",  "Loop5 Snd",  "Loop6 Snd", "Loop7 Snd", "Loop8 Snd",
     "Loop9 Snd", "Loop10 Snd", "Loop11 Snd", "Loop12 Snd", "Out.L",     "Out.R"};
 
 constexpr std::array<AudioRow, kAudioRows> kRows{{

@@ -27,7 +27,7 @@ bool ValidColumn(std::int64_t column) {
 
 std::string PortText(int code) {
   return InRange(code, static_cast<std::int64_t>(kPorts.size())) ? std::string(kPorts[code])
-                                                                   : std::string(kUnknownText);
+                                                                 : std::string(kUnknownText);
 }
 
 std::string ChannelText(int code) {
@@ -41,22 +41,32 @@ std::string OffsetText(int code) {
 
 int ChoiceCount(std::int64_t column) {
   switch (column) {
-    case kDevPortColumn: return static_cast<int>(kPorts.size());
-    case kDevChannelColumn: return kChannels + 1;
-    case kDevOffsetColumn: return kOffsets;
-    case kDevMaxScrollColumn: return kMaxScrollRows;
-    default: return 0;
+    case kDevPortColumn:
+      return static_cast<int>(kPorts.size());
+    case kDevChannelColumn:
+      return kChannels + 1;
+    case kDevOffsetColumn:
+      return kOffsets;
+    case kDevMaxScrollColumn:
+      return kMaxScrollRows;
+    default:
+      return 0;
   }
 }
 
 // Entry byte a column shows; -1 for another column.
 int EntryByte(std::int64_t column) {
   switch (column) {
-    case kDevPortColumn: return dev::kPort;
-    case kDevChannelColumn: return dev::kChannel;
-    case kDevOffsetColumn: return dev::kPcOffset;
-    case kDevMaxScrollColumn: return dev::kMaxScroll;
-    default: return -1;
+    case kDevPortColumn:
+      return dev::kPort;
+    case kDevChannelColumn:
+      return dev::kChannel;
+    case kDevOffsetColumn:
+      return dev::kPcOffset;
+    case kDevMaxScrollColumn:
+      return dev::kMaxScroll;
+    default:
+      return -1;
   }
 }
 
@@ -72,8 +82,9 @@ std::string DevRowTitle(std::int64_t device) {
 }
 
 std::string DevLabel(std::int64_t column) {
-  return column >= kDevTitleColumn && column <= kDevMaxScrollColumn ? std::string(kLabels[column - 1])
-                                                                    : std::string();
+  return column >= kDevTitleColumn && column <= kDevMaxScrollColumn
+             ? std::string(kLabels[column - 1])
+             : std::string();
 }
 
 int DevShownOffset(const DeviceImage& image, std::int64_t device) {
@@ -85,12 +96,18 @@ std::string DevCellText(const Module1& m, std::int64_t device, std::int64_t colu
   const auto entry = dev::Entry(m.DataDevInfo, device);
   if (entry.empty()) return {};
   switch (column) {
-    case kDevTitleColumn: return m.TtlDev[static_cast<std::size_t>(device)];
-    case kDevPortColumn: return PortText(entry[dev::kPort]);
-    case kDevChannelColumn: return ChannelText(entry[dev::kChannel]);
-    case kDevOffsetColumn: return OffsetText(entry[dev::kPcOffset]);
-    case kDevMaxScrollColumn: return Digits(entry[dev::kMaxScroll] + DevShownOffset(m, device), 3);
-    default: return {};
+    case kDevTitleColumn:
+      return m.TtlDev[static_cast<std::size_t>(device)];
+    case kDevPortColumn:
+      return PortText(entry[dev::kPort]);
+    case kDevChannelColumn:
+      return ChannelText(entry[dev::kChannel]);
+    case kDevOffsetColumn:
+      return OffsetText(entry[dev::kPcOffset]);
+    case kDevMaxScrollColumn:
+      return Digits(entry[dev::kMaxScroll] + DevShownOffset(m, device), 3);
+    default:
+      return {};
   }
 }
 
@@ -106,10 +123,18 @@ Choices DevChoices(const DeviceImage& image, std::int64_t device, std::int64_t c
   choices.reserve(static_cast<std::size_t>(count));
   for (int row = 0; row < count; ++row) {
     switch (column) {
-      case kDevPortColumn: choices.push_back({PortText(row), row}); break;
-      case kDevChannelColumn: choices.push_back({ChannelText(row), row}); break;
-      case kDevOffsetColumn: choices.push_back({OffsetText(row), row}); break;
-      default: choices.push_back({std::to_string(row + 1 + offset), row + 1}); break;
+      case kDevPortColumn:
+        choices.push_back({PortText(row), row});
+        break;
+      case kDevChannelColumn:
+        choices.push_back({ChannelText(row), row});
+        break;
+      case kDevOffsetColumn:
+        choices.push_back({OffsetText(row), row});
+        break;
+      default:
+        choices.push_back({std::to_string(row + 1 + offset), row + 1});
+        break;
     }
   }
   return choices;

@@ -29,9 +29,9 @@ std::string DevLabel(std::int64_t column);
 // The PC# offset the device list shows with: 0 while byte 2 is 0, else 1.
 int DevShownOffset(const DeviceImage& image, std::int64_t device);
 
-// Cell (device, column), columns 1..5: the title from m.TtlDev, "MIDI OUT"/"USB", "01".."16"/"None",
-// "0"/"1", and the max. scroll PC# plus the shown offset in three digits ("128", "050"). "---" for
-// a code without a text; empty for another device or column.
+// Cell (device, column), columns 1..5: the title from m.TtlDev, "MIDI OUT"/"USB",
+// "01".."16"/"None", "0"/"1", and the max. scroll PC# plus the shown offset in three digits ("128",
+// "050"). "---" for a code without a text; empty for another device or column.
 std::string DevCellText(const Module1& m, std::int64_t device, std::int64_t column);
 
 // The title field's text for device: its title, trimmed.

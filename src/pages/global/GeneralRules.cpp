@@ -76,12 +76,18 @@ std::string MidiLabel(const DeviceImage& image, std::int64_t row, std::int64_t c
 
 int MidiChoiceCount(const MidiSetting& setting) {
   switch (setting.form) {
-    case MidiForm::kTexts: return static_cast<int>(setting.texts.size());
-    case MidiForm::kChannel: return kChannels + 1;
-    case MidiForm::kDevice: return kDevices;
-    case MidiForm::kNumberNone: return kValues + 1;
-    case MidiForm::kNumber: return kValues;
-    case MidiForm::kRate: return kRates;
+    case MidiForm::kTexts:
+      return static_cast<int>(setting.texts.size());
+    case MidiForm::kChannel:
+      return kChannels + 1;
+    case MidiForm::kDevice:
+      return kDevices;
+    case MidiForm::kNumberNone:
+      return kValues + 1;
+    case MidiForm::kNumber:
+      return kValues;
+    case MidiForm::kRate:
+      return kRates;
   }
   return 0;
 }
@@ -140,7 +146,8 @@ int MidiChoiceRow(const DeviceImage& image, std::int64_t row, std::int64_t colum
   return code < MidiChoiceCount(s) ? code : -1;
 }
 
-MidiStore StoreMidi(DeviceImage& image, std::int64_t row, std::int64_t column, std::int64_t choiceRow) {
+MidiStore StoreMidi(DeviceImage& image, std::int64_t row, std::int64_t column,
+                    std::int64_t choiceRow) {
   if (!MidiPopupInUse(image, row, column)) return {};
   const MidiSetting& s = *FindMidiSetting(row, column);
   if (!InRange(choiceRow, MidiChoiceCount(s))) return {};
@@ -151,7 +158,9 @@ MidiStore StoreMidi(DeviceImage& image, std::int64_t row, std::int64_t column, s
 std::vector<CellRef> MidiCellsShowingDevice(const DeviceImage& image, std::int64_t device) {
   std::vector<CellRef> cells;
   if (!InRange(device, kDevices)) return cells;
-  if (XpdlOn(image) && image.DataGlb[glb::kXpdlDevice] == device) cells.push_back({kMidiXpdlRow, 2});
+  if (XpdlOn(image) && image.DataGlb[glb::kXpdlDevice] == device) {
+    cells.push_back({kMidiXpdlRow, 2});
+  }
   if (image.DataGlb[glb::kTempoDevice] == device) cells.push_back({kMidiTempoRow, 1});
   return cells;
 }

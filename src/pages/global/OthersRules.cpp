@@ -15,13 +15,14 @@ constexpr std::array<std::string_view, 2> kSongTitleDisplay{"Disabled", "Enabled
 constexpr std::array<std::string_view, 2> kHoldScroll{"Enabled", "Disabled"};
 
 constexpr int kSetlists = layout::set::kSetlists;
+constexpr int kPresetMax = kMaxBankSongPresetChoices;
 constexpr int kMaxBankSongSetlistLast = kMaxBankSongSetlistChoices - 1;  // 119
 
 constexpr std::array<OthersRow, kOthersRows> kRows{{
     {glb::kOperationMode, "Operation Mode", OthersForm::kMode, 0, kSetlists + 1, 0, {}},
     {glb::kSecondPress, "2nd Press Preset", OthersForm::kTexts, 0, 2, 0, kSecondPress},
     {glb::kSongEntries, "Preset/BankSong", OthersForm::kNumber, 3, 7, 0, {}},
-    {glb::kMaxBankSong, "Max.BankSong", OthersForm::kMaxBankSong, 0, kMaxBankSongPresetChoices, 1, {}},
+    {glb::kMaxBankSong, "Max.BankSong", OthersForm::kMaxBankSong, 0, kPresetMax, 1, {}},
     {glb::kMaxPageScroll, "Max.Page Scroll", OthersForm::kNumber, 0, 8, 1, {}},
     {glb::kMaxPageExecute, "Max.Page Execute", OthersForm::kNumber, 0, 8, 1, {}},
     {glb::kSongTitleDisplay, "Song Title Display", OthersForm::kTexts, 0, 2, 0, kSongTitleDisplay},
@@ -52,7 +53,9 @@ std::string TextOf(const Module1& m, const OthersRow& r, int code) {
       }
       break;
     case OthersForm::kNumber:
-      if (code >= r.firstCode && code < r.firstCode + r.count) return std::to_string(code + r.shownOffset);
+      if (code >= r.firstCode && code < r.firstCode + r.count) {
+        return std::to_string(code + r.shownOffset);
+      }
       break;
     case OthersForm::kMaxBankSong:
       return Digits(code + 1, 3);

@@ -43,10 +43,12 @@ TEST_F(AudioRules, RowsBytesTitlesAndPopupSizes) {
 }
 
 TEST_F(AudioRules, CellTexts) {
-  EXPECT_EQ((std::vector<std::string>{AudioCellText(*m_, 0), AudioCellText(*m_, 1), AudioCellText(*m_, 2),
-                                      AudioCellText(*m_, 3), AudioCellText(*m_, 4), AudioCellText(*m_, 5),
-                                      AudioCellText(*m_, 6)}),
-            (std::vector<std::string>{"Disabled", "Mono", "Latched", "Latched", "Latched", "Latched", "None"}));
+  EXPECT_EQ(
+      (std::vector<std::string>{AudioCellText(*m_, 0), AudioCellText(*m_, 1), AudioCellText(*m_, 2),
+                                AudioCellText(*m_, 3), AudioCellText(*m_, 4), AudioCellText(*m_, 5),
+                                AudioCellText(*m_, 6)}),
+      (std::vector<std::string>{"Disabled", "Mono", "Latched", "Latched", "Latched", "Latched",
+                                "None"}));
   struct Case {
     int row, code;
     const char* text;

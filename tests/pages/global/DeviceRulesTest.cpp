@@ -27,9 +27,12 @@ class DeviceRules : public testing::Test {
 };
 
 TEST_F(DeviceRules, FactoryList) {
-  EXPECT_EQ(Row(0), (std::vector<std::string>{"  Dev.01", "Device.01", "MIDI OUT", "01", "1", "128"}));
-  EXPECT_EQ(Row(1), (std::vector<std::string>{"  Dev.02", "Device.02", "MIDI OUT", "None", "1", "128"}));
-  EXPECT_EQ(Row(15), (std::vector<std::string>{"  Dev.16", "Device.16", "MIDI OUT", "None", "1", "128"}));
+  EXPECT_EQ(Row(0),
+            (std::vector<std::string>{"  Dev.01", "Device.01", "MIDI OUT", "01", "1", "128"}));
+  EXPECT_EQ(Row(1),
+            (std::vector<std::string>{"  Dev.02", "Device.02", "MIDI OUT", "None", "1", "128"}));
+  EXPECT_EQ(Row(15),
+            (std::vector<std::string>{"  Dev.16", "Device.16", "MIDI OUT", "None", "1", "128"}));
   EXPECT_EQ(DevRowTitle(16), "");
   EXPECT_EQ(DevCellText(*m_, 16, 1), "");
   EXPECT_EQ(DevCellText(*m_, 0, 6), "");
@@ -54,13 +57,15 @@ TEST_F(DeviceRules, CellTextsByCode) {
       {255, 255, 255, 255, {"---", "---", "---", "256"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.port << " " << c.channel << " " << c.offset << " " << c.maxScroll);
+    SCOPED_TRACE(testing::Message()
+                 << c.port << " " << c.channel << " " << c.offset << " " << c.maxScroll);
     auto e = Entry(7);
     e[0] = static_cast<Byte>(c.port);
     e[1] = static_cast<Byte>(c.channel);
     e[2] = static_cast<Byte>(c.offset);
     e[3] = static_cast<Byte>(c.maxScroll);
-    for (int column = 2; column <= 5; ++column) EXPECT_EQ(DevCellText(*m_, 7, column), c.cells[column - 2]);
+    for (int column = 2; column <= 5; ++column)
+      EXPECT_EQ(DevCellText(*m_, 7, column), c.cells[column - 2]);
   }
 }
 

@@ -113,7 +113,8 @@ TEST_F(GeneralRules, CellTexts) {
       {{}, 0, 0, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.column << " -> " << c.text);
+    SCOPED_TRACE(testing::Message()
+                 << "row " << c.row << " column " << c.column << " -> " << c.text);
     m_->DataGlb.fill(0);
     Set(c.bytes);
     EXPECT_EQ(MidiCellText(*m_, c.row, c.column), c.text);
@@ -141,7 +142,10 @@ TEST_F(GeneralRules, LabelsAndPopupSizesPerRow) {
   const std::vector<Case> cases = {
       {0, 0, {"In Port", "In Channel", "Out/Thru", "Dup PC", "Null", "Null"}, {2, 17, 2, 2, 0, 0}},
       {1, 0, {"Send", "Receive", "Null", "Null", "Null", "Null"}, {3, 2, 0, 0, 0, 0}},
-      {2, 0, {"Source", "Device", "CC#", "Max.Value", "Min.Value", "Rate"}, {4, 16, 129, 128, 128, 50}},
+      {2,
+       0,
+       {"Source", "Device", "CC#", "Max.Value", "Min.Value", "Rate"},
+       {4, 16, 129, 128, 128, 50}},
       {2, 1, {"Source", "Null", "Null", "Null", "Null", "Null"}, {4, 0, 0, 0, 0, 0}},
       {2, 3, {"Source", "Null", "Null", "Null", "Null", "Null"}, {4, 0, 0, 0, 0, 0}},
       {2, 200, {"Source", "Null", "Null", "Null", "Null", "Null"}, {4, 0, 0, 0, 0, 0}},
@@ -199,12 +203,12 @@ TEST_F(GeneralRules, ChoiceRowOfStoredCode) {
     int row, column, choiceRow;
   };
   const std::vector<Case> cases = {
-      {{{0, 1}}, 0, 1, 1},      {{{0, 2}}, 0, 1, -1},    {{{1, 16}}, 0, 2, 16},
-      {{{1, 17}}, 0, 2, -1},    {{{4, 3}}, 1, 1, -1},    {{{6, 3}}, 2, 1, 3},
-      {{{6, 4}}, 2, 1, -1},     {{{7, 15}}, 2, 2, 15},   {{{7, 16}}, 2, 2, -1},
-      {{{8, 128}}, 2, 3, 128},  {{{8, 129}}, 2, 3, -1},  {{{9, 128}}, 2, 4, -1},
-      {{{11, 49}}, 2, 6, 49},   {{{11, 50}}, 2, 6, -1},  {{{6, 1}, {8, 3}}, 2, 3, -1},
-      {{{12, 255}}, 3, 1, -1},  {{{15, 128}}, 3, 4, 128}, {{}, 0, 5, -1},
+      {{{0, 1}}, 0, 1, 1},     {{{0, 2}}, 0, 1, -1},     {{{1, 16}}, 0, 2, 16},
+      {{{1, 17}}, 0, 2, -1},   {{{4, 3}}, 1, 1, -1},     {{{6, 3}}, 2, 1, 3},
+      {{{6, 4}}, 2, 1, -1},    {{{7, 15}}, 2, 2, 15},    {{{7, 16}}, 2, 2, -1},
+      {{{8, 128}}, 2, 3, 128}, {{{8, 129}}, 2, 3, -1},   {{{9, 128}}, 2, 4, -1},
+      {{{11, 49}}, 2, 6, 49},  {{{11, 50}}, 2, 6, -1},   {{{6, 1}, {8, 3}}, 2, 3, -1},
+      {{{12, 255}}, 3, 1, -1}, {{{15, 128}}, 3, 4, 128}, {{}, 0, 5, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.column);
@@ -218,9 +222,9 @@ TEST_F(GeneralRules, StoreWritesTheChosenCodeIntoItsByteOnly) {
   struct Case {
     int row, column, choiceRow, byte;
   };
-  const Case cases[] = {{0, 1, 1, 0},   {0, 2, 16, 1}, {0, 3, 1, 2},    {0, 4, 1, 3},
-                        {1, 1, 2, 4},   {1, 2, 1, 5},  {2, 2, 15, 7},   {2, 3, 128, 8},
-                        {2, 4, 127, 9}, {2, 5, 0, 10}, {2, 6, 49, 11},  {3, 1, 5, 12},
+  const Case cases[] = {{0, 1, 1, 0},    {0, 2, 16, 1}, {0, 3, 1, 2},   {0, 4, 1, 3},
+                        {1, 1, 2, 4},    {1, 2, 1, 5},  {2, 2, 15, 7},  {2, 3, 128, 8},
+                        {2, 4, 127, 9},  {2, 5, 0, 10}, {2, 6, 49, 11}, {3, 1, 5, 12},
                         {3, 2, 128, 13}, {3, 3, 3, 14}, {3, 4, 128, 15}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.column);
@@ -238,11 +242,12 @@ TEST_F(GeneralRules, StoreRefusesRowsOutsideThePopupAndPositionsNotInUse) {
   struct Case {
     int source, row, column, choiceRow;
   };
-  const Case cases[] = {{0, 0, 1, 2},  {0, 0, 1, -1},  {0, 0, 2, 17}, {0, 2, 4, 128},
-                        {0, 2, 6, 50}, {0, 3, 1, 16},  {0, 0, 5, 0},  {0, 1, 3, 0},
-                        {1, 2, 2, 0},  {3, 2, 6, 0},   {0, 4, 1, 0},  {0, -1, 1, 0}};
+  const Case cases[] = {{0, 0, 1, 2},  {0, 0, 1, -1}, {0, 0, 2, 17}, {0, 2, 4, 128},
+                        {0, 2, 6, 50}, {0, 3, 1, 16}, {0, 0, 5, 0},  {0, 1, 3, 0},
+                        {1, 2, 2, 0},  {3, 2, 6, 0},  {0, 4, 1, 0},  {0, -1, 1, 0}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.column << " choice " << c.choiceRow);
+    SCOPED_TRACE(testing::Message()
+                 << "row " << c.row << " column " << c.column << " choice " << c.choiceRow);
     m_->DataGlb.fill(9);
     m_->DataGlb[6] = static_cast<Byte>(c.source);
     const auto before = m_->DataGlb;

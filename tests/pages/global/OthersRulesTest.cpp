@@ -22,9 +22,10 @@ class OthersRules : public testing::Test {
 
 TEST_F(OthersRules, RowMapTitlesAndLabels) {
   EXPECT_EQ(OthersByteMap(), (std::array<int, 10>{27, 28, 29, 30, 31, 32, 33, 35, 36, 34}));
-  const char* labels[] = {"Operation Mode",   "2nd Press Preset",   "Preset/BankSong", "Max.BankSong",
-                          "Max.Page Scroll",  "Max.Page Execute",   "Song Title Display",
-                          "Hold Switch Time", "Hold Switch Scroll", "LCD Brightness"};
+  const char* labels[] = {"Operation Mode",     "2nd Press Preset", "Preset/BankSong",
+                          "Max.BankSong",       "Max.Page Scroll",  "Max.Page Execute",
+                          "Song Title Display", "Hold Switch Time", "Hold Switch Scroll",
+                          "LCD Brightness"};
   for (int r = 0; r < kOthersRows; ++r) {
     EXPECT_EQ(OthersLabel(r), labels[r]);
     EXPECT_EQ(OthersRowTitle(r), std::string("  ") + labels[r]);
@@ -71,16 +72,21 @@ TEST_F(OthersRules, CellTextsAndChoiceRows) {
   m_->TtlSet[63] = "Last";
   m_->TtlSet[2] = "";
   const std::vector<Case> cases = {
-      {27, 0, 0, "Preset", 0},       {27, 6, 0, "S", 6},          {27, 64, 0, "Last", 64},
-      {27, 3, 0, "", 3},             {27, 65, 0, "---", -1},      {28, 1, 1, "Global Preset", 1},
-      {28, 2, 1, "---", -1},         {29, 3, 2, "3", 0},          {29, 9, 2, "9", 6},
-      {29, 2, 2, "---", -1},         {29, 10, 2, "---", -1},      {29, 0, 2, "---", -1},
-      {30, 0, 3, "001", 0},          {30, 254, 3, "255", 254},    {30, 255, 3, "256", -1},
-      {31, 7, 4, "8", 7},            {31, 8, 4, "---", -1},       {32, 0, 5, "1", 0},
-      {33, 0, 6, "Disabled", 0},     {33, 1, 6, "Enabled", 1},    {35, 0, 7, "1000 msec", 0},
-      {35, 20, 7, "3000 msec", 20},  {35, 21, 7, "3100 msec", -1}, {35, 255, 7, "26500 msec", -1},
-      {36, 0, 8, "Enabled", 0},      {36, 1, 8, "Disabled", 1},   {34, 0, 9, "0", 0},
-      {34, 9, 9, "9", 9},            {34, 10, 9, "---", -1},
+      {27, 0, 0, "Preset", 0},      {27, 6, 0, "S", 6},
+      {27, 64, 0, "Last", 64},      {27, 3, 0, "", 3},
+      {27, 65, 0, "---", -1},       {28, 1, 1, "Global Preset", 1},
+      {28, 2, 1, "---", -1},        {29, 3, 2, "3", 0},
+      {29, 9, 2, "9", 6},           {29, 2, 2, "---", -1},
+      {29, 10, 2, "---", -1},       {29, 0, 2, "---", -1},
+      {30, 0, 3, "001", 0},         {30, 254, 3, "255", 254},
+      {30, 255, 3, "256", -1},      {31, 7, 4, "8", 7},
+      {31, 8, 4, "---", -1},        {32, 0, 5, "1", 0},
+      {33, 0, 6, "Disabled", 0},    {33, 1, 6, "Enabled", 1},
+      {35, 0, 7, "1000 msec", 0},   {35, 20, 7, "3000 msec", 20},
+      {35, 21, 7, "3100 msec", -1}, {35, 255, 7, "26500 msec", -1},
+      {36, 0, 8, "Enabled", 0},     {36, 1, 8, "Disabled", 1},
+      {34, 0, 9, "0", 0},           {34, 9, 9, "9", 9},
+      {34, 10, 9, "---", -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "byte " << c.byte << " code " << c.code);
@@ -106,8 +112,8 @@ TEST_F(OthersRules, StoreWritesTheCodeOfTheChoice) {
   struct Case {
     int row, choiceRow, byte, value;
   };
-  const Case cases[] = {{1, 1, 28, 1},  {2, 0, 29, 3},  {2, 6, 29, 9},  {3, 254, 30, 254},
-                        {4, 7, 31, 7},  {5, 3, 32, 3},  {6, 1, 33, 1},  {7, 0, 35, 0},
+  const Case cases[] = {{1, 1, 28, 1},   {2, 0, 29, 3}, {2, 6, 29, 9}, {3, 254, 30, 254},
+                        {4, 7, 31, 7},   {5, 3, 32, 3}, {6, 1, 33, 1}, {7, 0, 35, 0},
                         {7, 20, 35, 20}, {8, 1, 36, 1}, {9, 9, 34, 9}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << c.row << " choice " << c.choiceRow);
@@ -143,11 +149,13 @@ TEST_F(OthersRules, ChoosingASetlistLimitsMaxBankSong) {
     bool limited;
   };
   const Case cases[] = {
-      {0, 150, 1, 119, true},  {0, 200, 64, 119, true}, {0, 120, 5, 119, true}, {0, 119, 5, 119, false},
-      {0, 3, 5, 3, false},     {0, 200, 0, 200, false}, {4, 119, 0, 119, false}, {0, 255, 1, 119, true},
+      {0, 150, 1, 119, true},  {0, 200, 64, 119, true}, {0, 120, 5, 119, true},
+      {0, 119, 5, 119, false}, {0, 3, 5, 3, false},     {0, 200, 0, 200, false},
+      {4, 119, 0, 119, false}, {0, 255, 1, 119, true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " max " << c.maxBankSong << " choice " << c.choice);
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << c.mode << " max " << c.maxBankSong << " choice " << c.choice);
     m_->DataGlb[27] = static_cast<Byte>(c.mode);
     m_->DataGlb[30] = static_cast<Byte>(c.maxBankSong);
     const OthersStore r = StoreOthers(*m_, 0, c.choice);
@@ -157,7 +165,8 @@ TEST_F(OthersRules, ChoosingASetlistLimitsMaxBankSong) {
     EXPECT_EQ(r.maxBankSongLimited, c.limited);
     EXPECT_FALSE(r.changeSngPis);
   }
-  // After the limit the row reads 120, and a new fill of the row offers 120 rows with the last chosen.
+  // After the limit the row reads 120, and a new fill of the row offers 120 rows with the last
+  // chosen.
   m_->DataGlb[27] = 0;
   m_->DataGlb[30] = 200;
   StoreOthers(*m_, 0, 3);
@@ -176,8 +185,8 @@ TEST_F(OthersRules, DisplayClampOfByteThirty) {
     int mode, before, after;
     bool rewritten;
   };
-  const Case cases[] = {{5, 200, 119, true}, {0, 200, 200, false}, {3, 119, 119, false},
-                        {3, 120, 119, true}, {64, 255, 119, true}, {255, 130, 119, true},
+  const Case cases[] = {{5, 200, 119, true},  {0, 200, 200, false}, {3, 119, 119, false},
+                        {3, 120, 119, true},  {64, 255, 119, true}, {255, 130, 119, true},
                         {0, 255, 255, false}, {1, 0, 0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " byte 30 " << c.before);

@@ -23,8 +23,8 @@ TEST_F(SysExRules, ShownForm) {
 }
 
 TEST_F(SysExRules, SlotLayoutInCells) {
-  m_->DataSys[1][0] = 0x11;      // slot 16, byte 0
-  m_->DataSys[3][255] = 0x7F;    // slot 63, byte 15
+  m_->DataSys[1][0] = 0x11;         // slot 16, byte 0
+  m_->DataSys[3][255] = 0x7F;       // slot 63, byte 15
   m_->DataSys[0][5 * 16 + 3] = 10;  // slot 5, byte 3
   EXPECT_EQ(SysExCellText(*m_, 16, 1), "11");
   EXPECT_EQ(SysExCellText(*m_, 63, 16), "7F");
@@ -43,10 +43,10 @@ TEST_F(SysExRules, EntryParsing) {
     const char* text;
     int value;  // -1: invalid
   };
-  const Case cases[] = {{"7F", 127}, {"0A", 10},  {"00", 0},   {"--", 128}, {"39", 57},
-                        {"0a", -1},  {"F0", -1},  {"F7", -1},  {"80", -1},  {"7", -1},
-                        {"", -1},    {"007", -1}, {" 7", -1},  {"7 ", -1},  {"-", -1},
-                        {"7G", -1},  {"+1", -1},  {"0x", -1},  {"---", -1}, {"8F", -1}};
+  const Case cases[] = {{"7F", 127}, {"0A", 10},  {"00", 0},  {"--", 128}, {"39", 57},
+                        {"0a", -1},  {"F0", -1},  {"F7", -1}, {"80", -1},  {"7", -1},
+                        {"", -1},    {"007", -1}, {" 7", -1}, {"7 ", -1},  {"-", -1},
+                        {"7G", -1},  {"+1", -1},  {"0x", -1}, {"---", -1}, {"8F", -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const auto v = ParseSysExEntry(c.text);
