@@ -51,6 +51,13 @@ TEST_F(TransferRules, SectionReadTakesOnlyTheSectionsBytes) {
   }
 }
 
+TEST_F(TransferRules, ReadTakesMaxBankSongAsTheUnitHoldsIt) {
+  unit_[27] = 4;
+  unit_[30] = 150;
+  ASSERT_TRUE(ApplySectionRead(*m_, kOthersSection, unit_));
+  EXPECT_EQ(m_->DataGlb[30], 150);  // limited only by the next full redisplay
+}
+
 TEST_F(TransferRules, SectionWriteKeepsTheUnitsOtherBytes) {
   for (int section = 0; section < 3; ++section) {
     SCOPED_TRACE(section);
