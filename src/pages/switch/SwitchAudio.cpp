@@ -1,5 +1,6 @@
 #include "pages/switch/SwitchAudio.h"
 
+#include <span>
 #include <string>
 
 namespace zv::sw {
@@ -16,11 +17,10 @@ constexpr std::array<std::string_view, lsw::kAudioCodes> kAudioNames{
 constexpr std::array<std::string_view, 2> kPolarityNames{"Normal", "Reverse"};
 constexpr int kPolarityWeight = 1 << lsw::kPolarityBit;
 
-template <std::size_t N>
-Choices NameChoices(const std::array<std::string_view, N>& names) {
+Choices NameChoices(std::span<const std::string_view> names) {
   Choices c;
-  c.reserve(N);
-  for (std::size_t i = 0; i < N; ++i) c.push_back({std::string(names[i]), static_cast<int>(i)});
+  c.reserve(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) c.push_back({std::string(names[i]), static_cast<int>(i)});
   return c;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "model/Helpers.h"
@@ -44,13 +45,15 @@ constexpr bool KnownAction(int action) { return action >= 0 && action < kActionC
 // Actions that offer the LED popup: every known action but None.
 constexpr bool OffersLed(int action) { return action > lsw::ActNone && action < kActionCount; }
 
-template <std::size_t N>
-Choices NameChoices(const std::array<std::string_view, N>& names, std::size_t count = N) {
+// Rows of the first `count` names, value = index.
+Choices NameChoices(std::span<const std::string_view> names, std::size_t count) {
+  count = std::min(count, names.size());
   Choices c;
   c.reserve(count);
   for (std::size_t i = 0; i < count; ++i) c.push_back({std::string(names[i]), static_cast<int>(i)});
   return c;
 }
+Choices NameChoices(std::span<const std::string_view> names) { return NameChoices(names, names.size()); }
 
 // Row of the "Pst Change" popup for an IA parameter: 3 shows as "NC/Pst".
 int PstChangeRow(int param) {
