@@ -32,6 +32,15 @@ Selection SelectSwitch(const Selection& current, std::int64_t n) {
   return s;
 }
 
+Selection ShowBlock(const Selection& current, std::int64_t row) {
+  if (!layout::InRange(row, 2)) return current;
+  Selection s = current;
+  s.hold = static_cast<int>(row);
+  s.rowAud = 0;
+  s.rowMidi = 0;
+  return s;
+}
+
 std::optional<Selection> StepPage(const Selection& current, int step) {
   if (step != -1 && step != 1) return std::nullopt;
   const int page = current.page + step;

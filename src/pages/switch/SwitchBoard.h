@@ -42,6 +42,10 @@ struct Selection {
 // message 1 current. A switch outside 0..11 leaves the selection as it is.
 Selection SelectSwitch(const Selection& current, std::int64_t n);
 
+// Dcb_SwProp1 (row 0 "Normal", 1 "Hold") and Dcb_SwProp2 (same block): the block shown with audio
+// entry 1 and MIDI message 1 current. A row outside 0..1 leaves the selection as it is.
+Selection ShowBlock(const Selection& current, std::int64_t row);
+
 // A click on "-" (step -1) or "+" (step +1): switch 1 of the neighbouring page selected with its
 // press block. Empty when the click does nothing (below page 1, above page 8, any other step).
 std::optional<Selection> StepPage(const Selection& current, int step);

@@ -36,6 +36,14 @@ TEST(SwitchSelection, SelectingReturnsToPressBlockAndFirstRows) {
   EXPECT_EQ(SelectSwitch(before, -1), before);
 }
 
+TEST(SwitchSelection, ShowingABlockResetsTheRows) {
+  const Selection before{3, 7, 0, 4, 5};
+  EXPECT_EQ(ShowBlock(before, 1), (Selection{3, 7, 1, 0, 0}));
+  EXPECT_EQ(ShowBlock(before, 0), (Selection{3, 7, 0, 0, 0}));
+  EXPECT_EQ(ShowBlock(before, 2), before);
+  EXPECT_EQ(ShowBlock(before, -1), before);
+}
+
 TEST(PageSteps, BoundsAndLandingOnSwitchOne) {
   Selection s{0, 4, 1, 3, 2};  // switch 5 of page 1, hold block shown
   EXPECT_FALSE(StepPage(s, -1).has_value());
