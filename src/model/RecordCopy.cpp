@@ -57,6 +57,12 @@ CopyOutcome CopyPresets(Module1& m, std::int64_t source) {
 
 }  // namespace
 
+void StartCopyRequest(Module1& m, CopyKind kind) {
+  m.CopyWhat = kind;
+  m.CopyDone = CopyPending;
+  m.CopyArea = PartAll;
+}
+
 CopyAnswer TakeCopyAnswer(Module1& m) {
   switch (m.CopyDone) {
     case CopyCancelled:
@@ -88,6 +94,14 @@ CopyOutcome CopyRecords(Module1& m, std::int64_t source) {
     default:
       return CopyOutcome{KindPst};
   }
+}
+
+std::vector<int> ShellTitleRefreshes(const CopyOutcome& out) {
+  std::vector<int> records;
+  if (!out.copied() || !out.titles || out.kind == KindSng) return records;
+  const int last = out.kind == KindPst ? std::min(out.last, layout::pst::kPresets - 1) : out.last;
+  for (int r = out.first; r <= last; ++r) records.push_back(r);
+  return records;
 }
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 // setlist or a switch to another of its kind. Only the image and the title tables change.
 
 #include <cstdint>
+#include <vector>
 
 #include "Module1.h"
 
@@ -11,6 +12,10 @@ namespace zv {
 
 // CopyAdd of a preset copy to every preset record 0..900 (any larger value means the same).
 inline constexpr std::int64_t kCopyAllPresets = 901;
+
+// A "Copy to" item before it shows the copy dialog: CopyWhat := kind, CopyDone := 0,
+// CopyArea := 0; CopyAdd keeps the last confirmed target.
+void StartCopyRequest(Module1& m, CopyKind kind);
 
 // What a copy timer's tick found in CopyDone.
 enum class CopyAnswer { Pending, Cancelled, Confirmed };
@@ -39,5 +44,10 @@ struct CopyOutcome {
 // itself writes the same bytes). Songs (0..899), setlists (0..63) and switches (0..95) are copied
 // whole to record CopyAdd. A kind, part, source or target outside its range writes nothing.
 CopyOutcome CopyRecords(Module1& m, std::int64_t source);
+
+// The records whose new title the shell's refresh is told of after a copy, in ascending order:
+// ChangePstTtl for preset targets 0..899 when the title was copied (never the global preset),
+// ChangeSetTtl for a setlist, ChangeSwTtl for a switch. Song titles show on their own page only.
+std::vector<int> ShellTitleRefreshes(const CopyOutcome& out);
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TestImage.h"
 #include "model/Helpers.h"
@@ -192,6 +193,43 @@ TEST(RecordCopy, RequestsOutsideTheirRangesWriteNothing) {
     EXPECT_EQ(m->image(), before->image());
     EXPECT_EQ(m->TtlPst, before->TtlPst);
   }
+}
+
+TEST(RecordCopy, ShellHearsOfCopiedTitlesButNotOfTheGlobalPreset) {
+  struct Case {
+    CopyKind kind;
+    std::int64_t area;
+    std::int64_t add;
+    int first;   // expected refreshes first..last
+    int last;
+  };
+  const Case cases[] = {
+      {KindPst, PartAll, 12, 12, 12},   {KindPst, PartTtl, 899, 899, 899},
+      {KindPst, PartAll, 900, 0, -1},   {KindPst, PartTtl, 901, 0, 899},
+      {KindPst, PartAll, 901, 0, 899},  {KindPst, PartAud, 901, 0, -1},
+      {KindPst, PartMidi, 12, 0, -1},   {KindSng, PartAll, 7, 0, -1},
+      {KindSet, PartAll, 63, 63, 63},   {KindSw, PartAll, 95, 95, 95},
+      {KindSw, PartAll, 96, 0, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " part " << c.area << " to " << c.add);
+    auto m = test::DefaultModule();
+    Request(*m, c.kind, c.area, c.add);
+    std::vector<int> expected;
+    for (int r = c.first; r <= c.last; ++r) expected.push_back(r);
+    EXPECT_EQ(ShellTitleRefreshes(CopyRecords(*m, 0)), expected);
+  }
+}
+
+TEST(RecordCopy, StartingARequestKeepsTheLastTarget) {
+  auto m = test::NewModule();
+  Request(*m, KindPst, PartTtl, 901);
+  m->CopyDone = CopyConfirmed;
+  StartCopyRequest(*m, KindSw);
+  EXPECT_EQ(m->CopyWhat, KindSw);
+  EXPECT_EQ(m->CopyArea, PartAll);
+  EXPECT_EQ(m->CopyDone, CopyPending);
+  EXPECT_EQ(m->CopyAdd, 901);
 }
 
 TEST(RecordCopy, TickConsumesAnAnswerOnce) {
