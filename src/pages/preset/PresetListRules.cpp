@@ -1,0 +1,121 @@
+#include "pages/preset/PresetListRules.h"
+
+#include <algorithm>
+
+#include "model/Defaults.h"
+#include "model/Helpers.h"
+#include "model/Layout.h"
+
+namespace zv::preset {
+
+namespace {
+
+using layout::InRange;
+constexpr int kLastRow = kListRows - 1;
+
+void RebuildTitle(Module1& m, int record) {
+  m.TtlPst[record] = TitleText(layout::TitleField(m, AreaPst, record));
+}
+
+}  // namespace
+
+std::string ThreeDigits(std::int64_t n) {
+  std::string s = std::to_string(n < 0 ? -n : n);
+  if (s.size() < 3) s.insert(0, 3 - s.size(), '0');
+  return n < 0 ? "-" + s : s;
+}
+
+std::string PresetNumberText(std::int64_t record) {
+  if (!InRange(record, kListRows)) return {};
+  if (record == layout::pst::kGlobalPreset) return " P.GLB";
+  return " P." + ThreeDigits(record + 1);
+}
+
+std::vector<ListRow> PresetListRows(const Module1& m) {
+  std::vector<ListRow> rows;
+  rows.reserve(kListRows);
+  for (int r = 0; r < kListRows; ++r) rows.push_back({PresetNumberText(r), m.TtlPst[r]});
+  return rows;
+}
+
+std::uint32_t RowBackground(bool selected, bool dragging) {
+  if (selected) return 0x008000;
+  return dragging ? 0x4F4F4F : 0x000000;
+}
+
+std::uint32_t RowTextColour(bool selected) { return selected ? 0x000000 : 0xFFFFFF; }
+
+std::vector<std::string> MenuItems(std::int64_t connectDevice) {
+  std::vector<std::string> items;
+  if (connectDevice == 2) {
+    items.emplace_back(kMenuRead);
+    items.emplace_back(kMenuWrite);
+  }
+  items.emplace_back(kMenuDefault);
+  items.emplace_back(kMenuCopy);
+  return items;
+}
+
+MenuCommand CommandOf(std::string_view itemText) {
+  if (itemText == kMenuCopy) return MenuCommand::CopyTo;
+  if (itemText == kMenuDefault) return MenuCommand::SetToDefault;
+  if (itemText == kMenuRead) return MenuCommand::Read;
+  if (itemText == kMenuWrite) return MenuCommand::Write;
+  return MenuCommand::None;
+}
+
+void MakeDefault(Module1& m, std::int64_t row) {
+  if (!InRange(row, kListRows)) return;
+  DefaultPreset(m, row);
+  RebuildTitle(m, static_cast<int>(row));
+}
+
+bool MovePreset(DeviceImage& image, std::int64_t from, std::int64_t to) {
+  if (!InRange(from, kListRows) || !InRange(to, kListRows)) return false;
+  const auto first = image.DataPst.begin();
+  if (from < to) {
+    std::rotate(first + from, first + from + 1, first + to + 1);
+  } else if (from > to) {
+    std::rotate(first + to, first + from, first + from + 1);
+  }
+  return true;
+}
+
+bool DragRow(PresetDrag& drag, std::int64_t row) {
+  if (!InRange(row, kListRows)) return false;
+  drag.running = true;
+  drag.over = true;
+  drag.dragRow = static_cast<int>(row);
+  drag.dropRow = drag.dragRow;
+  return true;
+}
+
+void DragEnter(PresetDrag& drag) { drag.over = true; }
+
+int DragReorderRows(PresetDrag& drag, std::int64_t newPosition) {
+  drag.dropRow = static_cast<int>(std::clamp<std::int64_t>(newPosition, 0, kLastRow));
+  return drag.dropRow;
+}
+
+void DragExit(PresetDrag& drag) { drag.over = false; }
+
+void DragEnded(PresetDrag& drag) {
+  drag.running = false;
+  drag.over = false;
+}
+
+DropOutcome DropObjectOnRow(Module1& m, PresetDrag& drag) {
+  DropOutcome out;
+  out.row = drag.dropRow;
+  const bool started = drag.running;
+  DragEnded(drag);
+  if (!started || drag.dragRow == drag.dropRow) return out;
+  if (!MovePreset(m, drag.dragRow, drag.dropRow)) return out;
+  out.moved = true;
+  out.first = std::min(drag.dragRow, drag.dropRow);
+  out.last = std::max(drag.dragRow, drag.dropRow);
+  for (int r = 0; r < kListRows; ++r) RebuildTitle(m, r);
+  return out;
+}
+
+}  // namespace zv::preset
