@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RoutingTestSupport.h"
+#include "pages/preset/RoutingRules.h"
 
 namespace zv::preset {
 namespace {
@@ -70,6 +71,7 @@ const Example kExamples[] = {
     {"loop 12", kDefaultA, kDefaultB, {0, 1}, Click(0, 12), kDefaultA, kDefaultB, {0, 12}, "LRSC"},
     {"VA", kDefaultA, kDefaultB, {0, 1}, Click(0, 13), kDefaultA, kDefaultB, {0, 13}, "LDS"},
     {"VB", kDefaultA, kDefaultB, {0, 1}, Click(1, 13), kDefaultA, kDefaultB, {1, 13}, "U"},
+    {"a carry-over loop", kCarry12A, kDefaultB, {0, 1}, Click(0, 12), kCarry12A, kDefaultB, {0, 12}, "SC"},
     {"the cursor cell again", kDefaultA, kDefaultB, {0, 12}, Click(0, 12), kDefaultA, kDefaultB, {0, 12}, "LRSC"},
     {"L9 only for carry-over loop 12 with its return in force, mono", "0 1 2 3 4 6 7 8 9 10 11 27 13 - 15",
      ". . . . . . . . . . . . 14 5 16", {0, 1}, Click(1, 13), "0 1 2 3 4 6 7 8 9 10 11 27 13 - 15",
@@ -237,6 +239,47 @@ TEST(RoutingEditor, RefusalsChangeNothing) {
       EXPECT_EQ(ed.View(), view);
     }
   }
+}
+
+TEST(RoutingEditor, LoopsFourToElevenOfTheFactoryRoutingMoveAndSplit) {
+  for (bool stereo : {false, true}) {
+    RoutingEditor ed(kDefaultRouting, stereo);
+    for (int c = 4; c <= 11; ++c) {
+      ASSERT_TRUE(ed.OrderMouseClick(0, c));
+      EXPECT_EQ(LitText(ed.Lit()), "LRS") << c;
+    }
+  }
+}
+
+TEST(RoutingEditor, CarryOverCursorUsesTheCarryCursorPicture) {
+  RoutingEditor ed(Route(kCarry12A, kDefaultB), false);
+  ASSERT_TRUE(ed.OrderMouseClick(0, 12));
+  EXPECT_EQ(TilePictureName(ed.View().tiles[0][12]), "scL12");
+  EXPECT_EQ(TilePictureName(ed.View().tiles[0][1]), "nBF");
+}
+
+TEST(RoutingRules, NeighbourhoodReadsColumnsOutsideZeroToEndAsEmpty) {
+  // Stray codes right of OL (column 10) and a full line B.
+  const OrderGrid g = test::Grid("0 1 2 3 4 5 6 7 8 13 15 9 10", "5 6 7 8 9 10 11 12 13 14 16 20 21");
+  const Neighbourhood at1(g, 1, 10);
+  EXPECT_EQ(at1.A(-1), 31);
+  EXPECT_EQ(at1.B(-1), 31);
+  EXPECT_EQ(at1.A(0), 0);
+  EXPECT_EQ(at1.B(2), 7);
+  const Neighbourhood at0(g, 0, 10);
+  EXPECT_EQ(at0.A(-1), 31);
+  EXPECT_EQ(at0.B(-1), 31);
+  EXPECT_EQ(at0.A(0), 0);
+  const Neighbourhood atEnd(g, 10, 10);
+  EXPECT_EQ(atEnd.A(10), 15);
+  EXPECT_EQ(atEnd.A(11), 31);
+  EXPECT_EQ(atEnd.B(11), 31);
+  EXPECT_EQ(atEnd.A(12), 31);
+  EXPECT_EQ(atEnd.B(8), 13);
+  const Neighbourhood beforeEnd(g, 9, 10);
+  EXPECT_EQ(beforeEnd.A(10), 15);
+  EXPECT_EQ(beforeEnd.A(11), 31);
+  EXPECT_EQ(beforeEnd.Get(0, 14), 31);  // outside c-2..c+2
 }
 
 TEST(RoutingEditor, ReloadPutsTheCursorOnBFAndReadsTheOption) {
