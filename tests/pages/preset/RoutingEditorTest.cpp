@@ -50,7 +50,7 @@ struct Example {
   Modes modes = Modes::Both;
 };
 
-// Intermediate grids of the worked examples.
+// Grids shared by several cases below.
 constexpr const char* kSection5to7 = ". . . . . - - - . . . . . 14 16";  // closed, mix point 8
 constexpr const char* kItemsOnBA = "0 1 2 3 4 5 6 7 8 11 12 13 15";     // loops 9, 10 on line B
 constexpr const char* kWireEndA = "0 1 2 3 4 5 - 8 6 7 11 12 13 15";
@@ -147,7 +147,7 @@ const Example kExamples[] = {
      ". . . . . . . . . . - - . . . 16", {0, 11}, "LD"},
 };
 
-TEST(RoutingEditor, WorkedExamples) {
+TEST(RoutingEditor, EachStepGivesItsGridCursorAndLitButtons) {
   for (const Example& ex : kExamples) {
     for (bool stereo : StereoValues(ex.modes)) {
       SCOPED_TRACE(std::string(ex.name) + (stereo ? " (stereo)" : " (mono)"));
