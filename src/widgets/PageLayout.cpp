@@ -13,7 +13,7 @@ namespace zv::ui {
 
 namespace {
 
-QFont FontOf(FontSpec spec) { return spec.face == Face::Data ? DataFont(spec.px) : SystemFont(spec.px, spec.bold); }
+QFont FontOf(FontSpec font) { return font.face == Face::Data ? DataFont(font.px) : SystemFont(font.px, font.bold); }
 
 Qt::Alignment AlignmentOf(Look look) {
   switch (look) {

@@ -89,9 +89,9 @@ void Ctn_Trn::Btn_TransSave_Action() {
   if (!path.isEmpty()) {
     // The old file is replaced only once the new one has been written in full.
     QSaveFile f(path);
-    const char* data = reinterpret_cast<const char*>(m.BufferOut.data());
+    const char* image = reinterpret_cast<const char*>(m.BufferOut.data());
     const bool written = f.open(QIODevice::WriteOnly) &&
-                         f.write(data, static_cast<qint64>(file::kFileSize)) ==
+                         f.write(image, static_cast<qint64>(file::kFileSize)) ==
                              static_cast<qint64>(file::kFileSize);
     const QString reason = f.errorString();
     if (written && f.commit()) {

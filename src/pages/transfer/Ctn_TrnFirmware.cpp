@@ -37,9 +37,9 @@ void Ctn_Trn::Btn_TransOpenF_Action() {
       } else {
         shell_.SetProgress(0);
         const QByteArray bytes = f.read(kFirmwareReadLimit);
-        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+        const auto* firstByte = reinterpret_cast<const std::uint8_t*>(bytes.constData());
         file::FirmwareRead read = file::ReadFirmware(
-            std::span<const std::uint8_t>(data, static_cast<std::size_t>(bytes.size())), [this](int percent) {
+            std::span<const std::uint8_t>(firstByte, static_cast<std::size_t>(bytes.size())), [this](int percent) {
               shell_.SetProgress(percent);
               shell_.SetPercent(transfer::PercentText(percent));
             });

@@ -144,7 +144,7 @@ const StopCase kLoadStops[] = {
     {"Unplugged", [](UnitEmulator& u) { u.unplugAfter(3000); }, "Song 296", 0},
 };
 INSTANTIATE_TEST_SUITE_P(Faults, LoadStop, ::testing::ValuesIn(kLoadStops),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Bulk, NothingIsSentWithoutAnIdentifiedUnitInNormalMode) {
   struct Case {
@@ -337,7 +337,7 @@ const StopCase kDumpStops[] = {
     {"Unplugged", [](UnitEmulator& u) { u.unplugAfter(10); }, "Preset 007", 3},
 };
 INSTANTIATE_TEST_SUITE_P(Faults, DumpStop, ::testing::ValuesIn(kDumpStops),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The unit answers the header of Preset 006 after the wait: it has taken the header all the same,
 // so the dump sends the whole record before it stops, and says so.
