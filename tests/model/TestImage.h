@@ -9,6 +9,7 @@
 
 #include "model/Defaults.h"
 #include "model/Module1.h"
+#include "model/Titles.h"
 
 namespace zv::test {
 
@@ -22,6 +23,13 @@ inline std::unique_ptr<Module1> NewModule() {
 inline std::unique_ptr<Module1> DefaultModule() {
   auto m = NewModule();
   DataDefault(*m);
+  return m;
+}
+
+// The factory image with its title tables, as the pages see it after start-up.
+inline std::unique_ptr<Module1> FactoryModule() {
+  auto m = DefaultModule();
+  ReadTtl(*m);
   return m;
 }
 
