@@ -42,8 +42,8 @@ namespace {
 
 constexpr int kWindowWidth = 1200;
 constexpr int kWindowHeight = 745;
-constexpr const char* kChildBare = "--startup_child=bare";
-constexpr const char* kChildEditor = "--startup_child=editor";
+enum class Kind { Bare, Caption, Editor };
+constexpr const char* kChildFlags[] = {"--startup_child=bare", "--startup_child=caption", "--startup_child=editor"};
 
 // Notes the first paint event of a window.
 class PaintSeen : public QObject {
@@ -71,13 +71,16 @@ double Ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed())
 
 // ---- One start-up in a fresh process ----------------------------------------------------------
 
-// Prints "<shown> <application> <look> <built>", each in ms since main().
-int RunChild(bool editor, int argc, char** argv, const QElapsedTimer& sinceMain) {
+// Prints "<shown> <application> <look> <built>", each in ms since main(). The caption window is
+// the bare window with one line of text: the floor of any window that shows text (the font
+// database is read and a font loaded).
+int RunChild(Kind kind, int argc, char** argv, const QElapsedTimer& sinceMain) {
   QApplication app(argc, argv);
   const double appMs = Ms(sinceMain);
-  if (!editor) {
+  if (kind != Kind::Editor) {
     QWidget window;
     window.setFixedSize(kWindowWidth, kWindowHeight);
+    if (kind == Kind::Caption) (new QLabel(QStringLiteral("Not Connected..."), &window))->setGeometry(655, 16, 256, 20);
     if (!ShowAndPaint(window)) return 1;
     std::printf("%.3f %.3f %.3f %.3f\n", Ms(sinceMain), appMs, appMs, appMs);
     return 0;
@@ -102,7 +105,8 @@ struct Sample {
   double peakMb = 0;
 };
 
-std::optional<Sample> Spawn(const char* childFlag) {
+std::optional<Sample> Spawn(Kind kind) {
+  const char* childFlag = kChildFlags[static_cast<int>(kind)];
   int out[2];
   if (pipe(out) != 0) return std::nullopt;
   posix_spawn_file_actions_t actions;
@@ -144,19 +148,23 @@ std::vector<double> Field(const std::vector<Sample>& samples, double Sample::*fi
 }
 
 bool CompareStartUps(int runs) {
-  std::vector<Sample> bare;
-  std::vector<Sample> editor;
+  std::vector<Sample> samples[3];
   for (int i = 0; i < runs; ++i) {
-    // Alternate which goes first, so that a busy spell of the machine hits both alike.
-    for (bool editorTurn : {i % 2 == 1, i % 2 == 0}) {
-      const std::optional<Sample> s = Spawn(editorTurn ? kChildEditor : kChildBare);
+    // Take turns, each kind first in one round of three, so that a busy spell of the machine hits
+    // all alike.
+    for (int k = 0; k < 3; ++k) {
+      const auto kind = static_cast<Kind>((i + k) % 3);
+      const std::optional<Sample> s = Spawn(kind);
       if (!s) {
         std::fprintf(stderr, "a start-up process failed\n");
         return false;
       }
-      (editorTurn ? editor : bare).push_back(*s);
+      samples[static_cast<int>(kind)].push_back(*s);
     }
   }
+  const std::vector<Sample>& bare = samples[static_cast<int>(Kind::Bare)];
+  const std::vector<Sample>& caption = samples[static_cast<int>(Kind::Caption)];
+  const std::vector<Sample>& editor = samples[static_cast<int>(Kind::Editor)];
   auto line = [](const char* name, const std::vector<Sample>& v) {
     const std::vector<double> shown = Field(v, &Sample::shownMs);
     std::printf("  %-26s %7.1f ms  [%.1f .. %.1f]   %6.1f MB\n", name, Median(shown),
@@ -164,12 +172,17 @@ bool CompareStartUps(int runs) {
                 Median(Field(v, &Sample::peakMb)));
   };
   std::printf("Start-up from main() to the window shown, offscreen, median of %d fresh processes each "
-              "(alternating), with peak memory (maxrss):\n", runs);
+              "(taking turns), with peak memory (maxrss):\n", runs);
   line("bare window 1200 x 745", bare);
+  line("bare window with a caption", caption);
   line("editor main window", editor);
-  const double ratio = Median(Field(editor, &Sample::shownMs)) / Median(Field(bare, &Sample::shownMs));
-  std::printf("  %-26s %7.2fx                   %6.2fx\n", "editor / bare", ratio,
-              Median(Field(editor, &Sample::peakMb)) / Median(Field(bare, &Sample::peakMb)));
+  auto ratio = [](const char* name, const std::vector<Sample>& a, const std::vector<Sample>& b) {
+    std::printf("  %-26s %7.2fx                   %6.2fx\n", name,
+                Median(Field(a, &Sample::shownMs)) / Median(Field(b, &Sample::shownMs)),
+                Median(Field(a, &Sample::peakMb)) / Median(Field(b, &Sample::peakMb)));
+  };
+  ratio("editor / bare", editor, bare);
+  ratio("editor / with a caption", editor, caption);
   const double app = Median(Field(editor, &Sample::appMs));
   const double look = Median(Field(editor, &Sample::lookMs));
   const double built = Median(Field(editor, &Sample::builtMs));
@@ -310,9 +323,10 @@ int main(int argc, char** argv) {
   QElapsedTimer sinceMain;
   sinceMain.start();
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (argc == 2 && (std::strcmp(argv[1], kChildBare) == 0 || std::strcmp(argv[1], kChildEditor) == 0)) {
+  for (int k = 0; argc == 2 && k < 3; ++k) {
+    if (std::strcmp(argv[1], kChildFlags[k]) != 0) continue;
     int childArgc = 1;
-    return RunChild(std::strcmp(argv[1], kChildEditor) == 0, childArgc, argv, sinceMain);
+    return RunChild(static_cast<Kind>(k), childArgc, argv, sinceMain);
   }
 
   int runs = 7;
