@@ -90,7 +90,9 @@ class PictureCanvas : public QWidget {
   QPixmap picture_;
 };
 
-// Flat bevel-style push button that takes no keyboard focus ("Btn_").
+// Flat bevel-style push button that takes no keyboard focus ("Btn_"). It paints itself: its
+// background, a one-pixel bevel on all four edges (lit top and left, shaded bottom and right,
+// swapped while pressed) and the caption centred in its text colour, enabled or not.
 class BevelButton : public QPushButton {
   Q_OBJECT
  public:
@@ -104,13 +106,15 @@ class BevelButton : public QPushButton {
   void exited();
 
  protected:
+  void paintEvent(QPaintEvent*) override;
   void enterEvent(QEnterEvent*) override;
   void leaveEvent(QEvent*) override;
 
  private:
-  void restyle();
   QColor background_{Qt::black};
   QColor text_{Qt::white};
+  QColor lit_;
+  QColor shaded_;
 };
 
 // Popup menu ("Dcb_"). rowChosen fires for every new selection of a row (by the user or by
