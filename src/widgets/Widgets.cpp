@@ -239,6 +239,37 @@ void PopupMenu::selectRow(int row) {
   setCurrentIndex(row);
 }
 
+void PopupMenu::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::FontChange) {
+    fontPending_ = true;
+    QWidget::changeEvent(e);
+    return;
+  }
+  QComboBox::changeEvent(e);
+}
+
+void PopupMenu::applyPendingFont() {
+  if (!fontPending_) return;
+  fontPending_ = false;
+  QEvent fontChange(QEvent::FontChange);
+  QComboBox::changeEvent(&fontChange);
+}
+
+void PopupMenu::showPopup() {
+  applyPendingFont();
+  QComboBox::showPopup();
+}
+
+QSize PopupMenu::sizeHint() const {
+  const_cast<PopupMenu*>(this)->applyPendingFont();
+  return QComboBox::sizeHint();
+}
+
+QSize PopupMenu::minimumSizeHint() const {
+  const_cast<PopupMenu*>(this)->applyPendingFont();
+  return QComboBox::minimumSizeHint();
+}
+
 // ---- TitleField --------------------------------------------------------------------------------
 
 TitleField::TitleField(QWidget* parent) : QLineEdit(parent) {

@@ -135,8 +135,21 @@ class PopupMenu : public QComboBox {
   int selectedRow() const { return currentIndex(); }
   int lastRow() const { return count() - 1; }
 
+  void showPopup() override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  signals:
   void rowChosen(int row);
+
+ protected:
+  // A font change reaches the list window when it is next needed, not at once: the combo box would
+  // build its list window for it, which makes a popup about three times dearer to create.
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void applyPendingFont();
+  bool fontPending_ = false;
 };
 
 // Title text field: at most 16 characters; reports each key release ("Txf_").
