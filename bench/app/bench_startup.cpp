@@ -9,6 +9,10 @@
 //   bench_startup [--startup_runs=N] [benchmark flags]
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -20,11 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "app/Main.h"
@@ -123,14 +123,16 @@ std::optional<Sample> Spawn(Kind kind) {
   close(out[1]);
   std::string text;
   char buffer[256];
-  for (ssize_t n; spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<std::size_t>(n));
   close(out[0]);
   if (spawned != 0) return std::nullopt;
   int status = 0;
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   Sample s;
-  if (std::sscanf(text.c_str(), "%lf %lf %lf %lf", &s.shownMs, &s.appMs, &s.lookMs, &s.builtMs) != 4) return std::nullopt;
+  if (std::sscanf(text.c_str(), "%lf %lf %lf %lf", &s.shownMs, &s.appMs, &s.lookMs, &s.builtMs) != 4)
+    return std::nullopt;
   s.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
   return s;
 }
@@ -171,8 +173,10 @@ bool CompareStartUps(int runs) {
                 *std::min_element(shown.begin(), shown.end()), *std::max_element(shown.begin(), shown.end()),
                 Median(Field(v, &Sample::peakMb)));
   };
-  std::printf("Start-up from main() to the window shown, offscreen, median of %d fresh processes each "
-              "(taking turns), with peak memory (maxrss):\n", runs);
+  std::printf(
+      "Start-up from main() to the window shown, offscreen, median of %d fresh processes each "
+      "(taking turns), with peak memory (maxrss):\n",
+      runs);
   line("bare window 1200 x 745", bare);
   line("bare window with a caption", caption);
   line("editor main window", editor);
@@ -187,9 +191,10 @@ bool CompareStartUps(int runs) {
   const double look = Median(Field(editor, &Sample::lookMs));
   const double built = Median(Field(editor, &Sample::builtMs));
   const double shown = Median(Field(editor, &Sample::shownMs));
-  std::printf("  editor phases (medians): application %.1f ms, dark look %.1f ms, window built and opened "
-              "%.1f ms, shown and painted %.1f ms\n",
-              app, look - app, built - look, shown - built);
+  std::printf(
+      "  editor phases (medians): application %.1f ms, dark look %.1f ms, window built and opened "
+      "%.1f ms, shown and painted %.1f ms\n",
+      app, look - app, built - look, shown - built);
   std::printf("  bare phases (medians):   application %.1f ms, shown and painted %.1f ms\n\n",
               Median(Field(bare, &Sample::appMs)),
               Median(Field(bare, &Sample::shownMs)) - Median(Field(bare, &Sample::appMs)));
@@ -238,8 +243,8 @@ void CreateControls(benchmark::State& state, const MakeControl& make) {
     if (!ShowAndPaint(page)) state.SkipWithError("no paint");
   }
   // Seconds per control, shown with its unit (e.g. "40us").
-  state.counters["per_control"] = benchmark::Counter(
-      kControls, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_control"] =
+      benchmark::Counter(kControls, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_Control_Widget(benchmark::State& state) {

@@ -51,7 +51,7 @@ QFont DataFont(int points) {
   // Resolved once: the family lookup asks the font database.
   static const QFont base = [] {
     const QString consolas = QStringLiteral("Consolas");
-    QFont f(QFontDatabase::hasFamily(consolas) ? consolas : QString::fromLatin1(kDataFallbackFamily));
+    QFont f(QFontDatabase::hasFamily(consolas) ? consolas : QStringLiteral("DejaVu Sans Mono"));
     f.setStyleHint(QFont::TypeWriter);  // a machine without either still gets a fixed-pitch font
     f.setFixedPitch(true);
     return f;

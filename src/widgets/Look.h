@@ -34,7 +34,6 @@ QFont SystemFont(int points, bool bold = false);
 // The fixed-pitch data font: Consolas where installed, else DejaVu Sans Mono (which the set-up
 // installs), whatever the system's monospace font is; sized as SystemFont.
 QFont DataFont(int points);
-inline constexpr const char* kDataFallbackFamily = "DejaVu Sans Mono";
 
 // Title bytes as shown: each byte one Latin-1 character, control characters shown as U+00B7.
 QString TitleToDisplay(std::string_view bytes);

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -8,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -141,7 +141,8 @@ TEST_F(DarkLookTest, DisabledTextStandsOutFromItsFaceByAtLeastThreeToOne) {
          p->refill({"From", "Null"}, 0);
          return p;
        },
-       {100, 22}, {2, 2, 60, 18}},
+       {100, 22},
+       {2, 2, 60, 18}},
       {"push button", [] { return new QPushButton("Save"); }, {80, 24}, {3, 3, 74, 18}},
       {"text field", [] { return new QLineEdit("Data.zvd"); }, {120, 22}, {3, 3, 80, 16}},
       {"check box", [] { return new QCheckBox("Hold"); }, {80, 20}, {22, 0, 58, 20}},

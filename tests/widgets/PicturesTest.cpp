@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QSize>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 #include "widgets/Pictures.h"
 
