@@ -225,7 +225,8 @@ void BM_MainWindowOpen(benchmark::State& state) {
 BENCHMARK(BM_MainWindowOpen)->Unit(benchmark::kMillisecond);
 
 // One control of a kind as a page makes it: created under a box, placed, given its font, caption
-// and colours, and shown with its page. Time per control.
+// and colours, and shown with its page (argument 1) or left on a page not yet shown (0), as the
+// editing pages are while the start page shows. Time per control.
 using MakeControl = std::function<QWidget*(QWidget* parent, int i)>;
 
 void CreateControls(benchmark::State& state, const MakeControl& make) {
@@ -240,7 +241,7 @@ void CreateControls(benchmark::State& state, const MakeControl& make) {
       w->setObjectName(QStringLiteral("Ctl_%1").arg(i));
       w->setGeometry(10 + (i % 10) * 110, 10 + (i / 10) * 60, 100, 25);
     }
-    if (!ShowAndPaint(page)) state.SkipWithError("no paint");
+    if (state.range(0) != 0 && !ShowAndPaint(page)) state.SkipWithError("no paint");
   }
   // Seconds per control, shown with its unit (e.g. "40us").
   state.counters["per_control"] =
@@ -312,15 +313,15 @@ void BM_Control_ListBox(benchmark::State& state) {
     return l;
   });
 }
-BENCHMARK(BM_Control_Widget)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Control_Caption)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Control_BevelButton)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Control_PopupMenu)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Control_RoundBox)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Control_Oval)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Control_PictureCanvas)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Control_TitleField)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Control_ListBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Control_Widget)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Control_Caption)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Control_BevelButton)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Control_PopupMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Control_RoundBox)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Control_Oval)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Control_PictureCanvas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Control_TitleField)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Control_ListBox)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
