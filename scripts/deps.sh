@@ -1,6 +1,8 @@
 # Installs the Debian packages the editor needs, only those that are missing.
 # Sourced by scripts/run and scripts/test.
 zv_install_deps() {
+  # fonts-dejavu-core: DejaVu Sans Mono is the data font wherever Consolas is missing, whatever
+  # fontconfig takes as "monospace" (Noto Sans Mono on many desktops).
   local packages=(cmake ninja-build g++ pkg-config qt6-base-dev libhidapi-dev
                   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
   if [ "$#" -gt 0 ]; then packages+=("$@"); fi

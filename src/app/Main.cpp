@@ -9,6 +9,8 @@
 #include "pages/transfer/Ctn_Trn.h"
 #include "widgets/Look.h"
 
+#include <algorithm>
+
 namespace zv {
 
 namespace {
@@ -17,6 +19,10 @@ constexpr int kWindowWidth = 1200;
 constexpr int kWindowHeight = 745;
 constexpr int kOpenTickMs = 100;
 constexpr int kConnectTickMs = 2000;
+// The status line: its place in the layout, and how far right it may run on beneath the percent
+// label (empty whenever a connection text is shown) before the login area begins.
+constexpr QRect kStatusPlace(655, 16, 256, 20);
+constexpr int kStatusRightEnd = 963;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, int points,
                   Qt::Alignment alignment) {
@@ -99,7 +105,7 @@ void Main::CreateControls() {
   }
   pnlMain_->setSelectedIndex(0);
 
-  lblStatus_ = MakeLabel(this, "Lbl_Status", "Not Connected...", QRect(655, 16, 256, 20), 13, Qt::AlignLeft);
+  lblStatus_ = MakeLabel(this, "Lbl_Status", "Not Connected...", kStatusPlace, 13, Qt::AlignLeft);
   lblPercent_ = MakeLabel(this, "Lbl_percent", "0 %", QRect(913, 16, 46, 20), 13, Qt::AlignRight);
 
   unitLogo_ = new ui::PictureCanvas(this);
@@ -166,7 +172,18 @@ void Main::CreateControls() {
 }
 
 void Main::SetHelp(const QString& text) { lblHelp_->setText(text); }
-void Main::SetStatus(const QString& text) { lblStatus_->setText(text); }
+void Main::SetStatus(const QString& text) {
+  // One line: a control character (a serial letter can be any byte) shows as a dot, as in titles.
+  QString shown = text;
+  for (QChar& c : shown) {
+    if (c.category() == QChar::Other_Control) c = QChar(0x00B7);
+  }
+  lblStatus_->setText(shown);
+  // A text longer than the line, like the update-mode connection text in a wide font, widens it.
+  const int needed = lblStatus_->fontMetrics().horizontalAdvance(shown) + 2;
+  lblStatus_->resize(std::clamp(needed, kStatusPlace.width(), kStatusRightEnd - kStatusPlace.left()),
+                     kStatusPlace.height());
+}
 QString Main::Status() const { return lblStatus_->text(); }
 void Main::SetPercent(const QString& text) { lblPercent_->setText(text); }
 void Main::SetProgress(int value) { progressBar1_->setValue(value); }

@@ -24,14 +24,16 @@ void ApplyDarkLook(QApplication& app) {
   }
   p.setColor(QPalette::Highlight, Color(kLit));
   p.setColor(QPalette::HighlightedText, white);
-  p.setColor(QPalette::PlaceholderText, Color(kDimText));
+  p.setColor(QPalette::PlaceholderText, Color(kGreyedText));
   p.setColor(QPalette::Light, QColor(0x60, 0x60, 0x60));
   p.setColor(QPalette::Midlight, QColor(0x40, 0x40, 0x40));
   p.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x30));
   p.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
   p.setColor(QPalette::Shadow, black);
+  // Greyed, yet readable on the face that the style paints for a disabled control (0x434343 for
+  // buttons and popups, black for fields and labels).
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    p.setColor(QPalette::Disabled, role, Color(kDimText));
+    p.setColor(QPalette::Disabled, role, Color(kGreyedText));
   }
   app.setPalette(p);
 }
@@ -49,12 +51,10 @@ QFont DataFont(int points) {
   // Resolved once: the family lookup asks the font database.
   static const QFont base = [] {
     const QString consolas = QStringLiteral("Consolas");
-    if (QFontDatabase::hasFamily(consolas)) {
-      QFont f(consolas);
-      f.setStyleHint(QFont::Monospace);
-      return f;
-    }
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont f(QFontDatabase::hasFamily(consolas) ? consolas : QStringLiteral("DejaVu Sans Mono"));
+    f.setStyleHint(QFont::TypeWriter);  // a machine without either still gets a fixed-pitch font
+    f.setFixedPitch(true);
+    return f;
   }();
   QFont f = base;
   if (points > 0) f.setPixelSize(points);

@@ -18,7 +18,7 @@ constexpr QRgb kLit = 0x0080FF;        // current page button, offered operation
 constexpr QRgb kUnlit = 0x002040;      // other page buttons
 constexpr QRgb kDarkText = 0x3F3F3F;   // caption of an operation not offered
 constexpr QRgb kNullText = 0x222222;   // caption of an unused popup
-constexpr QRgb kDimText = 0x444444;
+constexpr QRgb kGreyedText = 0xA0A0A0;  // text of a disabled control: 3.8:1 on Fusion's greyed face
 constexpr QRgb kRowGreen = 0x008000;   // selected row of the preset, songs, switch and copy lists
 constexpr QRgb kLampUpdate = 0xFF0000;
 constexpr QRgb kSwitchBorder = 0xAAAAAA;
@@ -31,8 +31,8 @@ void ApplyDarkLook(QApplication& app);
 // "System" font at `points` (0: the toolkit's default size). The layouts were drawn at one pixel
 // per point, so the size is applied in pixels and captions fit their controls on any screen.
 QFont SystemFont(int points, bool bold = false);
-// The fixed-pitch data font: Consolas where installed, else the system's fixed font; sized as
-// SystemFont.
+// The fixed-pitch data font: Consolas where installed, else DejaVu Sans Mono (which the set-up
+// installs), whatever the system's monospace font is; sized as SystemFont.
 QFont DataFont(int points);
 
 // Title bytes as shown: each byte one Latin-1 character, control characters shown as U+00B7.

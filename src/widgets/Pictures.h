@@ -1,16 +1,18 @@
 #pragma once
-// Pictures of the application's resources, loaded by name on first use and kept.
+// The application's pictures, made on first use and kept. They come from one resource of ready
+// pixels that the build packs from the PNG files of src/pictures (tools/picturepack), so making a
+// picture copies its pixels and decodes nothing.
 
 #include <QPixmap>
 #include <QString>
 
 namespace zv::ui {
 
-// The picture "<name>.png" of the resource folder; a null pixmap when it cannot be read.
-// A picture that was read is kept and returned again without reading the file.
+// The picture of "<name>.png"; a null pixmap when there is no such picture.
+// A picture that was made is kept and returned again without making it anew.
 QPixmap Picture(const QString& name);
 
-// How often a file has been read (tests check the once-per-run rule).
+// How often a picture has been made (tests check the once-per-run rule).
 int PictureReads(const QString& name);
 
 }  // namespace zv::ui

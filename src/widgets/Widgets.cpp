@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <tuple>
+#include <utility>
 
 namespace zv::ui {
 
@@ -147,17 +149,51 @@ void PictureCanvas::mouseDoubleClickEvent(QMouseEvent* e) {
 
 // ---- BevelButton -------------------------------------------------------------------------------
 
+namespace {
+
+QColor Blend(const QColor& a, const QColor& b, double t) {
+  return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+                          static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+                          static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+// Edge colours of the bevel. A dark background cannot be shaded darker against a black page, so
+// its shaded edges are lightened less than its lit ones instead.
+std::pair<QColor, QColor> BevelEdges(const QColor& background) {
+  const QColor lit = Blend(background, Qt::white, 0.35);
+  const bool dark = background.lightnessF() < 0.3;
+  const QColor shaded = dark ? Blend(background, Qt::white, 0.2) : Blend(background, Qt::black, 0.5);
+  return {lit, shaded};
+}
+
+}  // namespace
+
 BevelButton::BevelButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
   setFocusPolicy(Qt::NoFocus);
   setAutoDefault(false);
-  restyle();
+  std::tie(lit_, shaded_) = BevelEdges(background_);
 }
 
 void BevelButton::setColors(const QColor& background, const QColor& text) {
   if (background == background_ && text == text_) return;
   background_ = background;
   text_ = text;
-  restyle();
+  std::tie(lit_, shaded_) = BevelEdges(background_);
+  update();
+}
+
+void BevelButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QRect r = rect();
+  p.fillRect(r, background_);
+  const QColor& topLeft = isDown() ? shaded_ : lit_;
+  const QColor& bottomRight = isDown() ? lit_ : shaded_;
+  p.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+  p.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+  p.fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 1, 1), bottomRight);
+  p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 1), bottomRight);
+  p.setPen(text_);
+  p.drawText(r, Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
 
 void BevelButton::enterEvent(QEnterEvent* e) {
@@ -168,25 +204,6 @@ void BevelButton::enterEvent(QEnterEvent* e) {
 void BevelButton::leaveEvent(QEvent* e) {
   QPushButton::leaveEvent(e);
   emit exited();
-}
-
-namespace {
-
-QColor Blend(const QColor& a, const QColor& b, double t) {
-  return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
-                          static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
-                          static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
-
-}  // namespace
-
-void BevelButton::restyle() {
-  // A one-pixel bevel: lit top and left edges, shaded bottom and right edges.
-  const QColor light = Blend(background_, Qt::white, 0.3);
-  const QColor dark = Blend(background_, Qt::black, 0.5);
-  setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border-style: solid;"
-                               " border-width: 1px; border-color: %3 %4 %4 %3; padding: 0px; }")
-                    .arg(background_.name(), text_.name(), light.name(), dark.name()));
 }
 
 // ---- PopupMenu ---------------------------------------------------------------------------------
@@ -220,6 +237,37 @@ void PopupMenu::addRow(const QString& text) {
 void PopupMenu::selectRow(int row) {
   if (row < -1 || row >= count()) return;
   setCurrentIndex(row);
+}
+
+void PopupMenu::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::FontChange) {
+    fontPending_ = true;
+    QWidget::changeEvent(e);
+    return;
+  }
+  QComboBox::changeEvent(e);
+}
+
+void PopupMenu::applyPendingFont() {
+  if (!fontPending_) return;
+  fontPending_ = false;
+  QEvent fontChange(QEvent::FontChange);
+  QComboBox::changeEvent(&fontChange);
+}
+
+void PopupMenu::showPopup() {
+  applyPendingFont();
+  QComboBox::showPopup();
+}
+
+QSize PopupMenu::sizeHint() const {
+  const_cast<PopupMenu*>(this)->applyPendingFont();
+  return QComboBox::sizeHint();
+}
+
+QSize PopupMenu::minimumSizeHint() const {
+  const_cast<PopupMenu*>(this)->applyPendingFont();
+  return QComboBox::minimumSizeHint();
 }
 
 // ---- TitleField --------------------------------------------------------------------------------

@@ -90,7 +90,9 @@ class PictureCanvas : public QWidget {
   QPixmap picture_;
 };
 
-// Flat bevel-style push button that takes no keyboard focus ("Btn_").
+// Flat bevel-style push button that takes no keyboard focus ("Btn_"). It paints itself: its
+// background, a one-pixel bevel on all four edges (lit top and left, shaded bottom and right,
+// swapped while pressed) and the caption centred in its text colour, enabled or not.
 class BevelButton : public QPushButton {
   Q_OBJECT
  public:
@@ -105,13 +107,15 @@ class BevelButton : public QPushButton {
   void exited();
 
  protected:
+  void paintEvent(QPaintEvent*) override;
   void enterEvent(QEnterEvent*) override;
   void leaveEvent(QEvent*) override;
 
  private:
-  void restyle();
   QColor background_{Qt::black};
   QColor text_{Qt::white};
+  QColor lit_;
+  QColor shaded_;
 };
 
 // Popup menu ("Dcb_"). rowChosen fires for every new selection of a row (by the user or by
@@ -132,8 +136,21 @@ class PopupMenu : public QComboBox {
   int selectedRow() const { return currentIndex(); }
   int lastRow() const { return count() - 1; }
 
+  void showPopup() override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  signals:
   void rowChosen(int row);
+
+ protected:
+  // A font change reaches the list window when it is next needed, not at once: the combo box would
+  // build its list window for it, which makes a popup about three times dearer to create.
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void applyPendingFont();
+  bool fontPending_ = false;
 };
 
 // Title text field: at most 16 characters; reports each key release ("Txf_").

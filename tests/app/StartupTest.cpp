@@ -82,6 +82,35 @@ TEST_F(StartUp, ShowsThePagesInTheirStartState) {
   EXPECT_FALSE(main->Ctn_Trn1()->state().EnBtnLoad);
 }
 
+// Every connection text, of any serial number and firmware the poll accepts, shows whole on one
+// line in the installed font (a control character as a dot), and the status line never reaches
+// the login area beside the unit logo.
+TEST_F(MainFixture, ConnectionTextsShowWholeInTheStatusLine) {
+  QLabel& status = *main->Lbl_Status();
+  const int loginArea = main->Cvs_sec()->geometry().left();
+  for (bool update : {false, true}) {
+    unit.setUpdateMode(update);
+    unit.setFirmware(3, 79);
+    for (int letter = 0; letter < 256; ++letter) {
+      unit.setSerial(static_cast<char>(letter), 255, 208, 188);
+      m().ConnectDeviceOld = 0;
+      main->Tmr_Connect_Action();
+      ASSERT_EQ(m().ConnectDevice, update ? 1 : 2);
+      ASSERT_TRUE(main->Status().endsWith(update ? "  Update Mode" : "  FW: 3.79"));
+      EXPECT_LE(status.fontMetrics().horizontalAdvance(status.text()), status.contentsRect().width())
+          << main->Status().toStdString();
+      EXPECT_LT(status.geometry().right(), loginArea) << main->Status().toStdString();
+    }
+  }
+  unit.setSerial('\t', 1, 2, 3);
+  m().ConnectDeviceOld = 0;
+  main->Tmr_Connect_Action();
+  EXPECT_EQ(main->Status(), QString::fromUtf8("Connected   SN:\u00B7010203  Update Mode"));
+
+  main->SetStatus("Writing completed.");  // a short text: the line is back in its place
+  EXPECT_EQ(status.geometry(), QRect(655, 16, 256, 20));
+}
+
 class StartPage : public MainFixture {
  protected:
   ui::Oval* OvalNr(int k) { return main->Ctn_Open1()->OvalNumber(k); }

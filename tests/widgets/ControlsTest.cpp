@@ -27,6 +27,46 @@ TEST(BevelButton, ShowsItsColoursAndTakesNoFocus) {
   }
 }
 
+// Every edge of the bevel shows on the black page, whatever the button's colours; pressed, the lit
+// and shaded edges swap.
+TEST(BevelButton, PaintsAllFourEdgesOfItsFrame) {
+  BevelButton button("DUMP");
+  button.resize(80, 25);
+  const QPoint top(40, 0), bottom(40, 24), left(0, 12), right(79, 12);
+  for (QRgb background : {kBlack, kUnlit, kLit}) {
+    button.setColors(Color(background), Color(background == kBlack ? kDarkText : kWhite));
+    const QImage shot = button.grab().toImage();
+    for (QPoint edge : {top, bottom, left, right}) {
+      const QColor painted = shot.pixelColor(edge);
+      EXPECT_NE(painted, Color(background)) << std::hex << background << " at " << edge.x() << "," << edge.y();
+      EXPECT_NE(painted, Color(kBlack)) << std::hex << background << " at " << edge.x() << "," << edge.y();
+    }
+    EXPECT_NE(shot.pixelColor(top), shot.pixelColor(bottom));
+    EXPECT_EQ(shot.pixelColor(top), shot.pixelColor(left));
+    EXPECT_EQ(shot.pixelColor(bottom), shot.pixelColor(right));
+
+    button.setDown(true);
+    const QImage pressed = button.grab().toImage();
+    EXPECT_EQ(pressed.pixelColor(top), shot.pixelColor(bottom));
+    EXPECT_EQ(pressed.pixelColor(right), shot.pixelColor(left));
+    button.setDown(false);
+  }
+}
+
+TEST(BevelButton, ShowsItsCaptionInItsTextColourEvenWhenDisabled) {
+  QWidget box;
+  auto* button = new BevelButton("LOAD", &box);
+  button->resize(80, 25);
+  button->setFont(SystemFont(13, true));
+  button->setColors(Color(kLit), Color(kWhite));
+  box.setEnabled(false);  // a transfer disables the page's boxes
+  const QImage shot = button->grab().toImage();
+  bool white = false;
+  for (int x = 20; x < 60; ++x)
+    for (int y = 5; y < 20; ++y) white = white || shot.pixelColor(x, y) == Color(kWhite);
+  EXPECT_TRUE(white);
+}
+
 TEST(BevelButton, ReportsClicksAndTheMouse) {
   BevelButton button("LEFT");
   button.resize(80, 20);

@@ -1,28 +1,48 @@
+#include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
-#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "widgets/Look.h"
+#include "widgets/Widgets.h"
 
 namespace zv::ui {
 namespace {
 
-TEST(Look, DataFontIsConsolasOrTheSystemFixedFont) {
+TEST(Look, DataFontIsConsolasOrDejaVuSansMonoWhateverTheSystemMonospaceIs) {
   const QFont f = DataFont(14);
   EXPECT_EQ(f.pixelSize(), 14);
   EXPECT_EQ(DataFont(0).family(), f.family());
-  if (QFontDatabase::hasFamily("Consolas")) {
-    EXPECT_EQ(f.family(), "Consolas");
-    return;
+  const QString expected = QFontDatabase::hasFamily("Consolas") ? "Consolas" : "DejaVu Sans Mono";
+  EXPECT_EQ(QFontInfo(f).family(), expected);
+}
+
+// What the lists, popups and titles rely on: digits and letters line up in columns.
+TEST(Look, DataFontGivesDigitsAndLettersOneAdvance) {
+  QString sample = QStringLiteral(" .-+:/#");
+  for (char c = '0'; c <= '9'; ++c) sample += QLatin1Char(c);
+  for (char c = 'A'; c <= 'Z'; ++c) sample += QLatin1Char(c);
+  for (char c = 'a'; c <= 'z'; ++c) sample += QLatin1Char(c);
+  for (int pixels : {12, 13, 14, 15}) {
+    const QFontMetricsF metrics(DataFont(pixels));
+    const qreal advance = metrics.horizontalAdvance(QLatin1Char('0'));
+    EXPECT_GT(advance, 0);
+    for (QChar c : sample) EXPECT_EQ(metrics.horizontalAdvance(c), advance) << pixels << "px '" << c.toLatin1() << "'";
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("Preset.001")), 10 * advance);
   }
-  // Without Consolas a font named after it would silently become some proportional font.
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  EXPECT_EQ(f.family(), fixed.family());
-  EXPECT_TRUE(QFontInfo(f).fixedPitch());
-  EXPECT_EQ(DataFont(0), fixed);
 }
 
 TEST(Look, SystemFontSizes) {
@@ -50,6 +70,94 @@ TEST(Look, TypedTextBecomesOneCodePointPerCharacter) {
   const QString typed = QString::fromUtf8("A\u00E9\U0001F600");  // the emoji is a surrogate pair
   EXPECT_EQ(ToCodePoints(typed), (std::u32string{U'A', U'\u00E9', U'\U0001F600'}));
   EXPECT_TRUE(ToCodePoints("").empty());
+}
+
+// WCAG 2 relative luminance of an sRGB colour, and the contrast ratio of two colours.
+double Luminance(const QColor& c) {
+  auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The face is the commonest colour inside `area` of the painted widget; the text's contrast is that
+// of the pixel in `area` that stands out most from the face.
+struct Painted {
+  QColor face;
+  double textContrast = 1;
+};
+
+Painted Paint(QWidget& w, const QRect& area) {
+  const QImage image = w.grab().toImage();
+  std::map<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+  Painted painted;
+  painted.face = QColor::fromRgb(
+      std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+  for (const auto& [rgb, count] : counts)
+    painted.textContrast = std::max(painted.textContrast, Contrast(QColor::fromRgb(rgb), painted.face));
+  return painted;
+}
+
+class DarkLookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = qobject_cast<QApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app_, nullptr);
+    style_ = QApplication::style()->name();
+    palette_ = QApplication::palette();
+    ApplyDarkLook(*app_);
+  }
+  void TearDown() override {
+    QApplication::setPalette(palette_);
+    QApplication::setStyle(style_);
+  }
+
+ private:
+  QApplication* app_ = nullptr;
+  QString style_;
+  QPalette palette_;
+};
+
+// Greyed controls: the dump choosers after a dump, the service window's "Null" rows, the buttons
+// and fields of the file dialogs.
+TEST_F(DarkLookTest, DisabledTextStandsOutFromItsFaceByAtLeastThreeToOne) {
+  struct Case {
+    const char* what;
+    std::function<QWidget*()> make;
+    QSize size;
+    QRect text;  // where the caption is painted
+  };
+  const Case cases[] = {
+      {"popup",
+       [] {
+         auto* p = new PopupMenu;
+         p->setFont(DataFont(14));
+         p->refill({"From", "Null"}, 0);
+         return p;
+       },
+       {100, 22},
+       {2, 2, 60, 18}},
+      {"push button", [] { return new QPushButton("Save"); }, {80, 24}, {3, 3, 74, 18}},
+      {"text field", [] { return new QLineEdit("Data.zvd"); }, {120, 22}, {3, 3, 80, 16}},
+      {"check box", [] { return new QCheckBox("Hold"); }, {80, 20}, {22, 0, 58, 20}},
+      {"radio button", [] { return new QRadioButton("Audio"); }, {80, 20}, {22, 0, 58, 20}},
+      {"label", [] { return new QLabel("Files of type:"); }, {120, 20}, {0, 0, 120, 20}},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<QWidget> w(c.make());
+    w->resize(c.size);
+    const Painted enabled = Paint(*w, c.text);
+    w->setEnabled(false);
+    const Painted disabled = Paint(*w, c.text);
+    EXPECT_GE(disabled.textContrast, 3.0) << c.what << " on " << disabled.face.name().toStdString();
+    EXPECT_LT(disabled.textContrast, enabled.textContrast) << c.what << ": greyed text looks greyed";
+  }
 }
 
 TEST(Look, DarkLookPaintsBlackWithWhiteText) {

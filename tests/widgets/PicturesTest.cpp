@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+#include <QImage>
 #include <QSize>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 #include "widgets/Pictures.h"
 
@@ -25,13 +26,19 @@ std::vector<Named> AllPictures() {
   return all;
 }
 
-TEST(Pictures, EveryPictureLoadsAtItsSize) {
+// Each picture shows, pixel for pixel, its PNG file of the source folder, from which the build
+// packs it.
+TEST(Pictures, EveryPictureShowsItsFileAtItsSize) {
   const std::vector<Named> all = AllPictures();
   ASSERT_EQ(all.size(), 84u);
   for (const Named& p : all) {
     const QPixmap picture = Picture(p.name);
-    EXPECT_FALSE(picture.isNull()) << p.name.toStdString();
+    ASSERT_FALSE(picture.isNull()) << p.name.toStdString();
     EXPECT_EQ(picture.size(), p.size) << p.name.toStdString();
+    const QImage file = QImage(QStringLiteral(ZV_PICTURE_DIR "/%1.png").arg(p.name))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(file.isNull()) << p.name.toStdString();
+    EXPECT_EQ(picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), file) << p.name.toStdString();
   }
 }
 

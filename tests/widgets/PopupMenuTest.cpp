@@ -1,7 +1,9 @@
+#include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
+#include "widgets/Look.h"
 #include "widgets/Widgets.h"
 
 namespace zv::ui {
@@ -86,6 +88,33 @@ TEST(PopupMenu, UsersChoiceFiresRowChosen) {
   QTest::keyClick(&popup, Qt::Key_Down);
   ASSERT_EQ(chosen.count(), 1);
   EXPECT_EQ(chosen.at(0).at(0).toInt(), 2);
+}
+
+// The list window takes the popup's font, set before the list was first opened or after.
+TEST(PopupMenu, ItsListShowsThePopupsFont) {
+  PopupMenu popup;
+  popup.refill(kRows, 0);
+  popup.setFont(DataFont(14));
+  popup.show();
+  popup.showPopup();
+  EXPECT_EQ(popup.view()->font().pixelSize(), 14);
+  EXPECT_EQ(popup.view()->font().family(), DataFont(14).family());
+  popup.hidePopup();
+
+  popup.setFont(DataFont(11));
+  popup.showPopup();
+  EXPECT_EQ(popup.view()->font().pixelSize(), 11);
+  popup.hidePopup();
+}
+
+TEST(PopupMenu, ItsSizeHintFollowsItsFont) {
+  PopupMenu popup;
+  popup.refill({"Global", "Preset"}, 0);
+  popup.setFont(DataFont(10));
+  const QSize small = popup.sizeHint();
+  popup.setFont(DataFont(24));
+  EXPECT_GT(popup.sizeHint().width(), small.width());
+  EXPECT_GT(popup.minimumSizeHint().height(), small.height());
 }
 
 }  // namespace
