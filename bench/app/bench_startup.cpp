@@ -82,7 +82,8 @@ int RunChild(Kind kind, int argc, char** argv, const QElapsedTimer& sinceMain) {
     window.setFixedSize(kWindowWidth, kWindowHeight);
     if (kind == Kind::Caption) (new QLabel(QStringLiteral("Not Connected..."), &window))->setGeometry(655, 16, 256, 20);
     if (!ShowAndPaint(window)) return 1;
-    std::printf("%.3f %.3f %.3f %.3f\n", Ms(sinceMain), appMs, appMs, appMs);
+    const double shownMs = Ms(sinceMain);
+    std::printf("%.3f %.3f %.3f %.3f %.3f\n", shownMs, appMs, appMs, appMs, shownMs);
     return 0;
   }
   zv::ui::ApplyDarkLook(app);
@@ -90,10 +91,14 @@ int RunChild(Kind kind, int argc, char** argv, const QElapsedTimer& sinceMain) {
   zv::test::FakeTime time;
   zv::test::UnitEmulator unit(&time);
   zv::test::ScriptedPrompter prompter;
-  zv::Main window(unit, time, &prompter);
+  // As the program starts: the window opens on its start page, the pages follow while it shows.
+  zv::Main window(unit, time, &prompter, zv::Main::Startup::Staged);
   const double builtMs = Ms(sinceMain);
   if (!ShowAndPaint(window)) return 1;
-  std::printf("%.3f %.3f %.3f %.3f\n", Ms(sinceMain), appMs, lookMs, builtMs);
+  const double shownMs = Ms(sinceMain);
+  for (int i = 0; i < 1000 && !window.PagesBuilt(); ++i) QCoreApplication::processEvents();
+  if (!window.PagesBuilt()) return 1;
+  std::printf("%.3f %.3f %.3f %.3f %.3f\n", shownMs, appMs, lookMs, builtMs, Ms(sinceMain));
   return 0;
 }
 
@@ -102,6 +107,7 @@ struct Sample {
   double appMs = 0;
   double lookMs = 0;
   double builtMs = 0;
+  double readyMs = 0;  // the pages built and showing their start state
   double peakMb = 0;
 };
 
@@ -131,7 +137,8 @@ std::optional<Sample> Spawn(Kind kind) {
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   Sample s;
-  if (std::sscanf(text.c_str(), "%lf %lf %lf %lf", &s.shownMs, &s.appMs, &s.lookMs, &s.builtMs) != 4)
+  if (std::sscanf(text.c_str(), "%lf %lf %lf %lf %lf", &s.shownMs, &s.appMs, &s.lookMs, &s.builtMs, &s.readyMs) !=
+      5)
     return std::nullopt;
   s.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
   return s;
@@ -195,6 +202,8 @@ bool CompareStartUps(int runs) {
       "  editor phases (medians): application %.1f ms, dark look %.1f ms, window built and opened "
       "%.1f ms, shown and painted %.1f ms\n",
       app, look - app, built - look, shown - built);
+  std::printf("  editor pages built while the start page shows: ready %.1f ms after main()\n",
+              Median(Field(editor, &Sample::readyMs)));
   std::printf("  bare phases (medians):   application %.1f ms, shown and painted %.1f ms\n\n",
               Median(Field(bare, &Sample::appMs)),
               Median(Field(bare, &Sample::shownMs)) - Median(Field(bare, &Sample::appMs)));

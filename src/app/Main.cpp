@@ -8,6 +8,7 @@
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "widgets/Look.h"
+#include "widgets/Pictures.h"
 
 #include <algorithm>
 
@@ -19,6 +20,7 @@ constexpr int kWindowWidth = 1200;
 constexpr int kWindowHeight = 745;
 constexpr int kOpenTickMs = 100;
 constexpr int kConnectTickMs = 2000;
+constexpr int kStartPage = 5;
 // The status line: its place in the layout, and how far right it may run on beneath the percent
 // label (empty whenever a connection text is shown) before the login area begins.
 constexpr QRect kStatusPlace(655, 16, 256, 20);
@@ -45,7 +47,7 @@ ui::BevelButton* MakePageButton(ui::RoundBox* bar, const char* name, const QStri
 
 }  // namespace
 
-Main::Main(device::Transport& transport, device::TimeService& time, Prompter* prompter)
+Main::Main(device::Transport& transport, device::TimeService& time, Prompter* prompter, Startup startup)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
@@ -67,7 +69,28 @@ Main::Main(device::Transport& transport, device::TimeService& time, Prompter* pr
   setPalette(palette);
 
   CreateControls();
-  Event_Open();
+  if (startup == Startup::Whole) {
+    CreateHeader();
+    CreatePages();
+    Event_Open();
+  } else {
+    // Only the start page shows until the first paint; the header is hidden until the wheel stops.
+    pnlMain_->setSelectedIndex(kStartPage);
+    ctnOpen_->Trevalo_Logo()->setPicture(ui::Picture("Trevalo"));
+  }
+}
+
+void Main::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // Staged start-up: the start page is on the screen; the pages are built right after.
+  if (!PagesBuilt() && !pagesPending_) {
+    pagesPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      CreateHeader();
+      CreatePages();
+      Event_Open();
+    });
+  }
 }
 
 Main::~Main() {
@@ -79,32 +102,26 @@ void Main::CreateControls() {
   pnlMain_->setObjectName("Pnl_Main");
   pnlMain_->setGeometry(0, 60, 1200, 665);
 
-  ctnTrn_ = new Ctn_Trn(*this, pnlMain_);
-  ctnPst_ = new Ctn_Pst(*this, pnlMain_);
-  ctnSw_ = new Ctn_Sw(*this, pnlMain_);
-  ctnGlb_ = new Ctn_Glb(*this, pnlMain_);
-  ctnSs_ = new Ctn_Ss(*this, pnlMain_);
   ctnOpen_ = new Ctn_Open(pnlMain_);
-  ctnTrn_->setObjectName("Ctn_Trn1");
-  ctnPst_->setObjectName("Ctn_Pst1");
-  ctnSw_->setObjectName("Ctn_Sw1");
-  ctnGlb_->setObjectName("Ctn_Glb1");
-  ctnSs_->setObjectName("Ctn_Ss1");
   ctnOpen_->setObjectName("Ctn_Open1");
-  ctnTrn_->resize(1160, 720);
-  for (QWidget* page : {static_cast<QWidget*>(ctnPst_), static_cast<QWidget*>(ctnSw_),
-                        static_cast<QWidget*>(ctnGlb_), static_cast<QWidget*>(ctnSs_),
-                        static_cast<QWidget*>(ctnOpen_)}) {
-    page->resize(1160, 740);
-  }
-  // Panel index = page index: 0 transfer, 1 presets, 2 songs, 3 switches, 4 global, 5 start page.
-  for (QWidget* page : {static_cast<QWidget*>(ctnTrn_), static_cast<QWidget*>(ctnPst_),
-                        static_cast<QWidget*>(ctnSs_), static_cast<QWidget*>(ctnSw_),
-                        static_cast<QWidget*>(ctnGlb_), static_cast<QWidget*>(ctnOpen_)}) {
-    pnlMain_->addPage(page, 20, 0);
-  }
+  ctnOpen_->resize(1160, 740);
+  pnlMain_->setPage(kStartPage, ctnOpen_, 20, 0);
   pnlMain_->setSelectedIndex(0);
 
+  tmrOpen_ = new QTimer(this);
+  tmrOpen_->setObjectName("Tmr_Open");
+  tmrOpen_->setInterval(kOpenTickMs);
+  connect(tmrOpen_, &QTimer::timeout, this, &Main::Tmr_Open_Action);
+  tmrOpen_->start();
+
+  tmrConnect_ = new QTimer(this);
+  tmrConnect_->setObjectName("Tmr_Connect");
+  tmrConnect_->setInterval(kConnectTickMs);
+  connect(tmrConnect_, &QTimer::timeout, this, &Main::Tmr_Connect_Action);
+  tmrConnect_->start();
+}
+
+void Main::CreateHeader() {
   lblStatus_ = MakeLabel(this, "Lbl_Status", "Not Connected...", kStatusPlace, 13, Qt::AlignLeft);
   lblPercent_ = MakeLabel(this, "Lbl_percent", "0 %", QRect(913, 16, 46, 20), 13, Qt::AlignRight);
 
@@ -136,20 +153,8 @@ void Main::CreateControls() {
   connect(btnMainGlb_, &QPushButton::clicked, this, [this] { ActMainBtn(4); });
   connect(btnMainTrn_, &QPushButton::clicked, this, [this] { ActMainBtn(0); });
 
-  tmrOpen_ = new QTimer(this);
-  tmrOpen_->setObjectName("Tmr_Open");
-  tmrOpen_->setInterval(kOpenTickMs);
-  connect(tmrOpen_, &QTimer::timeout, this, &Main::Tmr_Open_Action);
-  tmrOpen_->start();
-
   lblHelp_ = MakeLabel(this, "Lbl_Help", QString(), QRect(30, 723, 1140, 20), 0, Qt::AlignLeft);
   lblHelp_->setAutoFillBackground(true);
-
-  tmrConnect_ = new QTimer(this);
-  tmrConnect_->setObjectName("Tmr_Connect");
-  tmrConnect_->setInterval(kConnectTickMs);
-  connect(tmrConnect_, &QTimer::timeout, this, &Main::Tmr_Connect_Action);
-  tmrConnect_->start();
 
   rrProgress_ = new ui::RoundBox(this);
   rrProgress_->setObjectName("Rr_Progress");
@@ -169,6 +174,31 @@ void Main::CreateControls() {
   cvsSec_->setObjectName("Cvs_sec");
   cvsSec_->setGeometry(963, 20, 16, 30);
   connect(cvsSec_, &ui::PictureCanvas::doubleClicked, this, [this] { Cvs_sec_DoubleClick(); });
+}
+
+void Main::CreatePages() {
+  ctnTrn_ = new Ctn_Trn(*this, pnlMain_);
+  ctnPst_ = new Ctn_Pst(*this, pnlMain_);
+  ctnSw_ = new Ctn_Sw(*this, pnlMain_);
+  ctnGlb_ = new Ctn_Glb(*this, pnlMain_);
+  ctnSs_ = new Ctn_Ss(*this, pnlMain_);
+  ctnTrn_->setObjectName("Ctn_Trn1");
+  ctnPst_->setObjectName("Ctn_Pst1");
+  ctnSw_->setObjectName("Ctn_Sw1");
+  ctnGlb_->setObjectName("Ctn_Glb1");
+  ctnSs_->setObjectName("Ctn_Ss1");
+  ctnTrn_->resize(1160, 720);
+  for (QWidget* page : {static_cast<QWidget*>(ctnPst_), static_cast<QWidget*>(ctnSw_),
+                        static_cast<QWidget*>(ctnGlb_), static_cast<QWidget*>(ctnSs_)}) {
+    page->resize(1160, 740);
+  }
+  // Panel index = page index: 0 transfer, 1 presets, 2 songs, 3 switches, 4 global, 5 start page.
+  int index = 0;
+  for (QWidget* page : {static_cast<QWidget*>(ctnTrn_), static_cast<QWidget*>(ctnPst_),
+                        static_cast<QWidget*>(ctnSs_), static_cast<QWidget*>(ctnSw_),
+                        static_cast<QWidget*>(ctnGlb_)}) {
+    pnlMain_->setPage(index++, page, 20, 0);
+  }
 }
 
 void Main::SetHelp(const QString& text) { lblHelp_->setText(text); }

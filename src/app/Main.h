@@ -26,8 +26,14 @@ class Ctn_Open;
 class Main final : public QWidget, public IShell {
   Q_OBJECT
  public:
-  // The window is built and opened (Event_Open) here. Without a prompter it uses the real dialogs.
-  Main(device::Transport& transport, device::TimeService& time, Prompter* prompter = nullptr);
+  // Whole: the window and its pages are built and opened (Event_Open) here. Staged: the window opens
+  // on its start page here, and the pages are built and shown their initial state as soon as the
+  // window has been shown, while the start page's wheel turns; the program starts this way.
+  enum class Startup { Whole, Staged };
+
+  // Without a prompter it uses the real dialogs.
+  Main(device::Transport& transport, device::TimeService& time, Prompter* prompter = nullptr,
+       Startup startup = Startup::Whole);
   ~Main() override;
 
   // IShell
@@ -70,6 +76,7 @@ class Main final : public QWidget, public IShell {
 
   // Start-up, page selection, start page
   void Event_Open();
+  bool PagesBuilt() const { return ctnGlb_ != nullptr; }
   void ActMainBtn(std::int64_t n);
   void DisplayInitial();
   void DataDefault();
@@ -108,9 +115,15 @@ class Main final : public QWidget, public IShell {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
-  void CreateControls();
+  void CreateControls();  // page panel, start page and timers
+  void CreateHeader();
+  void CreatePages();
+  // Event_Open in two steps: the start page with the header hidden, then the pages' start state.
+  void OpenStartPage();
+  void OpenPages();
   void FillControlTables();
   void ResetPageCursors();
   void RedisplayEditingPages();
@@ -128,6 +141,7 @@ class Main final : public QWidget, public IShell {
   ControlTables tables_;
   std::int64_t hidError_ = 0;
   std::optional<TransferKind> transfer_;
+  bool pagesPending_ = false;
   bool pollBusy_ = false;
 
   ui::PagePanel* pnlMain_ = nullptr;

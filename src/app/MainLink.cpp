@@ -16,7 +16,7 @@ constexpr const char* kIncompatibleFirmware = "Zandorvik firmware is not compati
 
 void Main::Tmr_Connect_Action() {
   // A transfer owns the unit; a tick arriving while the firmware warning is open returns at once.
-  if (pollBusy_ || transfer_) return;
+  if (pollBusy_ || transfer_ || !PagesBuilt()) return;
   pollBusy_ = true;
   Module1& m = *module_;
   const device::IdentifyResult answer = device::Identify(transport_);

@@ -35,29 +35,21 @@ std::vector<QPixmap> TilePictures(const char* prefix) {
 
 void Main::FillControlTables() {
   tables_.SelBtn_Mn = {btnMainTrn_, btnMainPst_, btnMainSs_, btnMainSw_, btnMainGlb_};
-
-  // The routing pictures are read here, each once, "nIN.png" first and "nSg06.png" last.
-  tables_.SelPic_LpN = TilePictures("n");
-  tables_.SelPic_LpC = TilePictures("c");
-  tables_.SelPic_LpSN = TilePictures("sn");
-  tables_.SelPic_LpSC = TilePictures("sc");
-  tables_.SelPic_SgN.clear();
-  for (int i = 1; i <= 6; ++i) tables_.SelPic_SgN.push_back(ui::Picture(QString("nSg%1").arg(i, 2, 10, QChar('0'))));
-
   tables_.SelWheel.clear();
   for (int k = 1; k <= 12; ++k) tables_.SelWheel.push_back(ctnOpen_->OvalNumber(k));
 }
 
 void Main::Event_Open() {
+  OpenStartPage();
+  OpenPages();
+}
+
+void Main::OpenStartPage() {
   Module1& m = *module_;
   m.Version[0] = 3;
   m.Version[1] = 71;
   FillControlTables();
   ActMainBtn(5);
-  ctnPst_->Tmr_CopyPst->stop();
-  ctnSs_->Tmr_CopySng->stop();
-  ctnSs_->Tmr_CopySet->stop();
-  ctnSw_->Tmr_CopySw->stop();
   ctnOpen_->Trevalo_Logo()->setPicture(ui::Picture("Trevalo"));
   rrBtn_->hide();
   rrConnect_->hide();
@@ -71,6 +63,21 @@ void Main::Event_Open() {
   m.OutOfFw = 0;
   StartColor = 0;
   StartCnt = 0;
+}
+
+void Main::OpenPages() {
+  // The routing pictures are read here, each once, "nIN.png" first and "nSg06.png" last.
+  tables_.SelPic_LpN = TilePictures("n");
+  tables_.SelPic_LpC = TilePictures("c");
+  tables_.SelPic_LpSN = TilePictures("sn");
+  tables_.SelPic_LpSC = TilePictures("sc");
+  tables_.SelPic_SgN.clear();
+  for (int i = 1; i <= 6; ++i) tables_.SelPic_SgN.push_back(ui::Picture(QString("nSg%1").arg(i, 2, 10, QChar('0'))));
+
+  ctnPst_->Tmr_CopyPst->stop();
+  ctnSs_->Tmr_CopySng->stop();
+  ctnSs_->Tmr_CopySet->stop();
+  ctnSw_->Tmr_CopySw->stop();
   ctnPst_->ResetCursors();
   ctnSw_->ResetCursors();
   DataDefault();
@@ -80,6 +87,8 @@ void Main::Event_Open() {
   ctnSs_->DisplayInitial();
   ctnSw_->DisplayInitial();
   ctnGlb_->DisplayInitial();
+  // A page picked while the pages were still being built shows now.
+  pnlMain_->setSelectedIndex(pnlMain_->selectedIndex());
 }
 
 void Main::ActMainBtn(std::int64_t n) {
@@ -90,6 +99,7 @@ void Main::ActMainBtn(std::int64_t n) {
 }
 
 void Main::Tmr_Open_Action() {
+  if (!PagesBuilt()) return;  // a staged start-up turns the wheel once the window is complete
   int a = static_cast<int>(StartColor);
   for (int n = kWheelPhases - 1; n >= 0; --n) {
     const int grey = 250 - 20 * a;
@@ -117,7 +127,9 @@ void Main::DisplayInitial() {
   ActMainBtn(1);
 }
 
-void Main::Cvs_sec_DoubleClick() { ctnTrn_->ShowLoginBox(); }
+void Main::Cvs_sec_DoubleClick() {
+  if (ctnTrn_) ctnTrn_->ShowLoginBox();
+}
 
 void Main::closeEvent(QCloseEvent* event) {
   // Leaving a firmware update half done can leave the unit unusable: ask first.

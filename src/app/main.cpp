@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
 
   zv::device::HidapiTransport transport;
   zv::QtTimeService time;
-  zv::Main window(transport, time);
+  zv::Main window(transport, time, nullptr, zv::Main::Startup::Staged);
   window.show();
   return app.exec();
 }

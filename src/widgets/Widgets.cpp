@@ -298,20 +298,26 @@ PagePanel::PagePanel(QWidget* parent) : QWidget(parent) {}
 
 int PagePanel::addPage(QWidget* page, int x, int y) {
   const int index = pageCount();
+  setPage(index, page, x, y);
+  return index;
+}
+
+void PagePanel::setPage(int index, QWidget* page, int x, int y) {
+  if (index < 0 || !page) return;
+  if (index >= pageCount()) pages_.resize(static_cast<std::size_t>(index) + 1, nullptr);
   page->setParent(this);
   page->move(x, y);
   page->setVisible(index == selected_);
-  pages_.push_back(page);
-  return index;
+  pages_[static_cast<std::size_t>(index)] = page;
 }
 
 void PagePanel::setSelectedIndex(int index) {
   if (index < 0 || index >= pageCount()) return;
   selected_ = index;
   for (int i = 0; i < pageCount(); ++i) {
-    if (i != index) pages_[static_cast<std::size_t>(i)]->hide();
+    QWidget* page = pages_[static_cast<std::size_t>(i)];
+    if (page) page->setVisible(i == index);
   }
-  pages_[static_cast<std::size_t>(index)]->show();
 }
 
 }  // namespace zv::ui

@@ -177,6 +177,8 @@ class PagePanel : public QWidget {
   explicit PagePanel(QWidget* parent = nullptr);
   // Adds `page` at (x, y) inside the panel; its index is the order of adding.
   int addPage(QWidget* page, int x, int y);
+  // Puts `page` at (x, y) under `index`; indices not yet given a page show nothing.
+  void setPage(int index, QWidget* page, int x, int y);
   void setSelectedIndex(int index);  // out-of-range indices are ignored
   int selectedIndex() const { return selected_; }
   int pageCount() const { return static_cast<int>(pages_.size()); }

@@ -38,6 +38,42 @@ TEST_F(StartUp, ShowsTheStartPageWithTheHeaderHiddenAndNothingLit) {
     EXPECT_EQ(button->backgroundColor(), ui::Color(ui::kUnlit)) << button->objectName().toStdString();
 }
 
+// The program's own start-up: the window opens on its start page and builds the rest once that
+// page is on the screen, ending in the same state as a window built whole.
+TEST(StagedStartUp, ShowsTheStartPageFirstAndEndsAsAWholeStartUp) {
+  FakeTime time;
+  UnitEmulator unit(&time);
+  ScriptedPrompter prompter;
+  Main staged(unit, time, &prompter, Main::Startup::Staged);
+  EXPECT_FALSE(staged.PagesBuilt());
+  EXPECT_EQ(staged.Pnl_Main()->selectedIndex(), 5);
+  EXPECT_EQ(staged.Ctn_Trn1(), nullptr);
+  staged.Tmr_Connect_Action();  // a tick before the pages exist does nothing
+  staged.Tmr_Open_Action();
+  EXPECT_TRUE(unit.received().empty());
+  EXPECT_EQ(unit.opens(), 0);
+  EXPECT_EQ(staged.StartCnt, 0);
+
+  staged.show();
+  for (int i = 0; i < 200 && !staged.PagesBuilt(); ++i) QCoreApplication::processEvents();
+  ASSERT_TRUE(staged.PagesBuilt());
+
+  Main whole(unit, time, &prompter);
+  EXPECT_TRUE(staged.module().image() == whole.module().image());
+  EXPECT_EQ(staged.module().TtlPst, whole.module().TtlPst);
+  EXPECT_EQ(staged.Pnl_Main()->selectedIndex(), 5);
+  for (const char* name : {"Rr_Btn", "Rr_Connect", "Rr_Progress", "ProgressBar1", "Lbl_Status"})
+    EXPECT_TRUE(HeaderControl(staged, name)->isHidden()) << name;
+  EXPECT_EQ(staged.tables().SelWheel.size(), 12u);
+  EXPECT_FALSE(staged.tables().SelPic_LpN.empty());
+  EXPECT_EQ(staged.Ctn_Trn1()->state().EnBtnNew, whole.Ctn_Trn1()->state().EnBtnNew);
+
+  for (int i = 0; i < 30; ++i) staged.Tmr_Open_Action();
+  EXPECT_EQ(staged.Pnl_Main()->selectedIndex(), 1);
+  EXPECT_FALSE(staged.Rr_Btn()->isHidden());
+  EXPECT_TRUE(staged.Ctn_Pst1()->isVisibleTo(staged.Pnl_Main()));
+}
+
 TEST_F(StartUp, LeavesOnlyTheWindowTimersRunning) {
   EXPECT_FALSE(main->Ctn_Pst1()->Tmr_CopyPst->isActive());
   EXPECT_FALSE(main->Ctn_Ss1()->Tmr_CopySng->isActive());
