@@ -137,8 +137,7 @@ std::optional<Sample> Spawn(Kind kind) {
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   Sample s;
-  if (std::sscanf(text.c_str(), "%lf %lf %lf %lf %lf", &s.shownMs, &s.appMs, &s.lookMs, &s.builtMs, &s.readyMs) !=
-      5)
+  if (std::sscanf(text.c_str(), "%lf %lf %lf %lf %lf", &s.shownMs, &s.appMs, &s.lookMs, &s.builtMs, &s.readyMs) != 5)
     return std::nullopt;
   s.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
   return s;

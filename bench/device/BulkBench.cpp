@@ -32,8 +32,8 @@ void BM_FullLoad(benchmark::State& state) {
     auto handle = device::OpenUnit(unit);
     device::Session session(*handle, time);
     device::BulkProgress progress(kTotalRecords);
-    const device::BulkOutcome outcome =
-        device::BulkLoad(session, *scratch, [] { return false; }, [&] { benchmark::DoNotOptimize(progress.advance()); });
+    const device::BulkOutcome outcome = device::BulkLoad(
+        session, *scratch, [] { return false; }, [&] { benchmark::DoNotOptimize(progress.advance()); });
     if (!outcome.complete) state.SkipWithError("load incomplete");
     state.PauseTiming();
     unit.clearLog();
@@ -53,8 +53,8 @@ void BM_DumpAllData(benchmark::State& state) {
     auto handle = device::OpenUnit(unit);
     device::Session session(*handle, time);
     device::BulkProgress progress(plan.total);
-    const device::BulkOutcome outcome =
-        device::BulkDump(session, *image, plan, [] { return false; }, [&] { benchmark::DoNotOptimize(progress.advance()); });
+    const device::BulkOutcome outcome = device::BulkDump(
+        session, *image, plan, [] { return false; }, [&] { benchmark::DoNotOptimize(progress.advance()); });
     if (!outcome.complete) state.SkipWithError("dump incomplete");
     state.PauseTiming();
     unit.clearLog();

@@ -72,8 +72,8 @@ void BM_SwitchMidiListAndPopups(benchmark::State& state) {
   for (auto _ : state) {
     const midi::Devices devices = midi::ReadDevices(*m);
     const auto rows = midi::SwListTexts(rec, false, devices);
-    const auto popups = midi::SwPopups(layout::sw::Midi(rec, layout::sw::kPressBlock, 0),
-                                       rec[layout::sw::kPressBlock], devices);
+    const auto popups =
+        midi::SwPopups(layout::sw::Midi(rec, layout::sw::kPressBlock, 0), rec[layout::sw::kPressBlock], devices);
     benchmark::DoNotOptimize(rows[7][0].data());
     benchmark::DoNotOptimize(popups[4].rows.data());
     benchmark::ClobberMemory();

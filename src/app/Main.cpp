@@ -35,8 +35,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 }
 
 // A page button sits inside Rr_Btn; its geometry is given in window coordinates.
-ui::BevelButton* MakePageButton(ui::RoundBox* bar, const char* name, const QString& caption, int left,
-                                int width, QRgb background) {
+ui::BevelButton* MakePageButton(ui::RoundBox* bar, const char* name, const QString& caption, int left, int width,
+                                QRgb background) {
   auto* button = new ui::BevelButton(caption, bar);
   button->setObjectName(name);
   button->setGeometry(left - bar->x(), 20 - bar->y(), width, 30);
@@ -48,9 +48,8 @@ ui::BevelButton* MakePageButton(ui::RoundBox* bar, const char* name, const QStri
 }  // namespace
 
 Main::Main(device::Transport& transport, device::TimeService& time, Prompter* prompter, Startup startup)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       transport_(transport),
       time_(time),
       module_(std::make_unique<Module1>()) {
@@ -188,15 +187,14 @@ void Main::CreatePages() {
   ctnGlb_->setObjectName("Ctn_Glb1");
   ctnSs_->setObjectName("Ctn_Ss1");
   ctnTrn_->resize(1160, 720);
-  for (QWidget* page : {static_cast<QWidget*>(ctnPst_), static_cast<QWidget*>(ctnSw_),
-                        static_cast<QWidget*>(ctnGlb_), static_cast<QWidget*>(ctnSs_)}) {
+  for (QWidget* page : {static_cast<QWidget*>(ctnPst_), static_cast<QWidget*>(ctnSw_), static_cast<QWidget*>(ctnGlb_),
+                        static_cast<QWidget*>(ctnSs_)}) {
     page->resize(1160, 740);
   }
   // Panel index = page index: 0 transfer, 1 presets, 2 songs, 3 switches, 4 global, 5 start page.
   int index = 0;
-  for (QWidget* page : {static_cast<QWidget*>(ctnTrn_), static_cast<QWidget*>(ctnPst_),
-                        static_cast<QWidget*>(ctnSs_), static_cast<QWidget*>(ctnSw_),
-                        static_cast<QWidget*>(ctnGlb_)}) {
+  for (QWidget* page : {static_cast<QWidget*>(ctnTrn_), static_cast<QWidget*>(ctnPst_), static_cast<QWidget*>(ctnSs_),
+                        static_cast<QWidget*>(ctnSw_), static_cast<QWidget*>(ctnGlb_)}) {
     pnlMain_->setPage(index++, page, 20, 0);
   }
 }

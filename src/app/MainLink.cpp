@@ -67,8 +67,7 @@ bool Main::DeviceRead(std::int64_t area, std::int64_t record) {
   std::unique_ptr<device::HidDevice> unit = OpenForRecordTransfer();
   if (!unit) return false;
   device::Session session(*unit, time_);
-  const device::RecordOutcome outcome =
-      device::ReadRecord(session, m, m.BufferData, static_cast<int>(area), record);
+  const device::RecordOutcome outcome = device::ReadRecord(session, m, m.BufferData, static_cast<int>(area), record);
   // A failed read has changed nothing, so the page must not take anything from it.
   if (!outcome.complete) {
     SetStatus("Reading failed: no complete answer for " + RecordInWords(static_cast<int>(area), outcome.record) +
@@ -93,9 +92,10 @@ bool Main::DeviceWrite(std::int64_t area, std::int64_t record) {
   device::Session session(*unit, time_);
   const device::RecordOutcome outcome = device::WriteRecord(session, *module_, static_cast<int>(area), record);
   // The record went out whole all the same; only whether the unit took all of it is unknown.
-  SetStatus(outcome.complete ? QString("Writing completed.")
-                             : "Writing failed: no answer for " + RecordInWords(static_cast<int>(area), outcome.record) +
-                                   ", which Zandorvik may hold incomplete.");
+  SetStatus(outcome.complete
+                ? QString("Writing completed.")
+                : "Writing failed: no answer for " + RecordInWords(static_cast<int>(area), outcome.record) +
+                      ", which Zandorvik may hold incomplete.");
   EndRecordTransfer();
   return outcome.complete;
 }

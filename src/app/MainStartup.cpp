@@ -21,9 +21,8 @@ constexpr int kWheelTicks = 30;
 constexpr int kWheelPhases = 12;
 
 // Routing tile pictures by tile picture index; the four states differ by file prefix.
-constexpr const char* kTileStems[] = {"IN",  "BF",  "L0102", "L03", "L04", "L05", "L06",
-                                      "L07", "L08", "L09",   "L10", "L11", "L12", "VA",
-                                      "VB",  "OL",  "OR",    "Dash", "Bnk"};
+constexpr const char* kTileStems[] = {"IN",  "BF",  "L0102", "L03", "L04", "L05", "L06", "L07",  "L08", "L09",
+                                      "L10", "L11", "L12",   "VA",  "VB",  "OL",  "OR",  "Dash", "Bnk"};
 
 std::vector<QPixmap> TilePictures(const char* prefix) {
   std::vector<QPixmap> pictures;

@@ -112,11 +112,8 @@ DumpPlan PlanDump(int areaRow, std::int64_t from, std::int64_t to) {
     case 5:
       for (int area = AreaSys; area <= AreaGlb; ++area) whole(area);
       break;
-    case 6:
-      whole(AreaSec);
-      break;
-    default:
-      break;
+    case 6: whole(AreaSec); break;
+    default: break;
   }
   return plan;
 }

@@ -18,8 +18,8 @@ namespace zv::device {
 using Report = std::array<std::uint8_t, kReportSize>;
 using Answer = std::array<std::uint8_t, kReportSize>;
 
-inline constexpr int kShortWaitMs = 100;   // identify, record requests, chunks, firmware messages
-inline constexpr int kLongWaitMs = 200;    // hold, release, recall
+inline constexpr int kShortWaitMs = 100;  // identify, record requests, chunks, firmware messages
+inline constexpr int kLongWaitMs = 200;   // hold, release, recall
 inline constexpr int kSettlePauseMs = 300;
 inline constexpr int kFirmwarePauseMs = 500;
 inline constexpr int kFirmwareEndPauseMs = 2000;
@@ -79,8 +79,8 @@ IdentifyResult Identify(Transport& transport);
 // ---- Record read and write ----------------------------------------------------------------
 
 struct RecordOutcome {
-  bool complete = true;       // every request that carries the record was answered (below)
-  std::int64_t record = -1;   // where the first missing answer was, when not complete
+  bool complete = true;      // every request that carries the record was answered (below)
+  std::int64_t record = -1;  // where the first missing answer was, when not complete
   int chunk = -1;
 };
 // The answers counted are those to the chunk requests of a read (a chunk answer shorter than the
@@ -93,8 +93,8 @@ struct RecordOutcome {
 // apart and land only when every one came whole: after a missing chunk the read still asks for the
 // rest and closes the hold, but neither the image nor bufferData changes. Yields before every
 // chunk request. Area 9: the caller stamps the editor version into bytes 16 and 17 afterwards.
-RecordOutcome ReadRecord(Session& session, DeviceImage& image, std::array<Byte, 257>& bufferData,
-                         int area, std::int64_t record);
+RecordOutcome ReadRecord(Session& session, DeviceImage& image, std::array<Byte, 257>& bufferData, int area,
+                         std::int64_t record);
 
 // The hold period of a record write, sent from a snapshot taken before the first message; areas 3
 // and 6 end without release and reset. Yields before every record write header. Every header is
@@ -127,10 +127,10 @@ class BulkProgress {
 
 struct BulkOutcome {
   bool complete = false;
-  bool forceQuit = false;      // stopped because the program is closing
-  int area = -1;               // where the first missing answer was
+  bool forceQuit = false;  // stopped because the program is closing
+  int area = -1;           // where the first missing answer was
   std::int64_t record = -1;
-  int chunk = -1;              // -1: the record write header or the hold request
+  int chunk = -1;  // -1: the record write header or the hold request
   // Dump only: the records sent in full and answered before the stop, and the first planned record
   // not sent (-1, -1 when the stop came after the last one).
   std::int64_t recordsSent = 0;
@@ -167,8 +167,8 @@ DumpPlan PlanDump(int areaRow, std::int64_t from, std::int64_t to);
 // dump only after its record, between records. ForceQuit also ends it before a record. Release
 // and reset are sent on every way out. Yields once at the start of every record, after asking
 // forceQuit; recordDone is called after every record sent in full and answered.
-BulkOutcome BulkDump(Session& session, const DeviceImage& image, const DumpPlan& plan,
-                     const ForceQuitFn& forceQuit, const RecordDoneFn& recordDone);
+BulkOutcome BulkDump(Session& session, const DeviceImage& image, const DumpPlan& plan, const ForceQuitFn& forceQuit,
+                     const RecordDoneFn& recordDone);
 
 // ---- Firmware update ----------------------------------------------------------------------
 

@@ -75,7 +75,8 @@ RecordOutcome ReadRecord(Session& session, DeviceImage& image, std::array<Byte, 
   if (!outcome.complete) return outcome;
 
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    std::span<Byte> target = toBuffer ? std::span<Byte>(bufferData).first(recordBytes) : Record(image, area, rows[i].row);
+    std::span<Byte> target =
+        toBuffer ? std::span<Byte>(bufferData).first(recordBytes) : Record(image, area, rows[i].row);
     std::copy_n(received.begin() + i * recordBytes, recordBytes, target.begin());
   }
   return outcome;

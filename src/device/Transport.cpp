@@ -20,8 +20,6 @@ std::unique_ptr<HidDevice> OpenUnit(Transport& transport) {
   return transport.open(unit->path);
 }
 
-bool UnitPresent(Transport& transport) {
-  return FindUnit(transport.enumerate(kVendorId, kProductId)) != nullptr;
-}
+bool UnitPresent(Transport& transport) { return FindUnit(transport.enumerate(kVendorId, kProductId)) != nullptr; }
 
 }  // namespace zv::device

@@ -124,8 +124,7 @@ std::span<const Byte> RecordBytesOf(const DeviceImage& image, std::int64_t area,
   return BytesOf<const DeviceImage, std::span<const Byte>>(image, area, record);
 }
 
-bool WriteByte(DeviceImage& image, std::int64_t area, std::int64_t record, std::int64_t offset,
-               std::int64_t value) {
+bool WriteByte(DeviceImage& image, std::int64_t area, std::int64_t record, std::int64_t offset, std::int64_t value) {
   const std::span<Byte> bytes = RecordBytesOf(image, area, record);
   if (offset < 0 || offset >= static_cast<std::int64_t>(bytes.size())) return false;
   if (value < 0 || value >= kValueCount) return false;
@@ -135,8 +134,7 @@ bool WriteByte(DeviceImage& image, std::int64_t area, std::int64_t record, std::
 
 std::string CellText(int offset, int value) { return Digits(offset, 3) + " : " + Digits(value, 3); }
 
-std::vector<std::vector<std::string>> ViewRows(const DeviceImage& image, std::int64_t area,
-                                               std::int64_t record) {
+std::vector<std::vector<std::string>> ViewRows(const DeviceImage& image, std::int64_t area, std::int64_t record) {
   const std::span<const Byte> bytes = RecordBytesOf(image, area, record);
   std::vector<std::vector<std::string>> rows(bytes.size() / kViewColumns);
   for (std::size_t i = 0; i < rows.size() * kViewColumns; ++i) {

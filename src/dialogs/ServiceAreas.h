@@ -61,13 +61,11 @@ std::span<const Byte> RecordBytesOf(const DeviceImage& image, std::int64_t area,
 
 // Writes `value` into byte `offset` of the record. Returns false, writing nothing, when the
 // record, the offset or the value (0..255) lies outside its range.
-bool WriteByte(DeviceImage& image, std::int64_t area, std::int64_t record, std::int64_t offset,
-               std::int64_t value);
+bool WriteByte(DeviceImage& image, std::int64_t area, std::int64_t record, std::int64_t offset, std::int64_t value);
 
 // Cell text of the byte view: offset and value, three digits each, "005 : 128".
 std::string CellText(int offset, int value);
 // The byte view of a record: bytes / 16 rows of 16 cell texts; no rows when the record is outside.
-std::vector<std::vector<std::string>> ViewRows(const DeviceImage& image, std::int64_t area,
-                                               std::int64_t record);
+std::vector<std::vector<std::string>> ViewRows(const DeviceImage& image, std::int64_t area, std::int64_t record);
 
 }  // namespace zv::service

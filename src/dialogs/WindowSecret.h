@@ -57,7 +57,6 @@ class WindowSecret : public QWidget {
   IShell& shell_;
   std::int64_t sdArea_ = 0;
   std::int64_t sdAddress_ = 0;
-
 };
 
 }  // namespace zv

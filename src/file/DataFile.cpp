@@ -36,9 +36,7 @@ static_assert([] {
   return true;
 }());
 
-constexpr std::size_t RecordSpan(int area) {
-  return kFrameSize * static_cast<std::size_t>(kAreas[area].chunks);
-}
+constexpr std::size_t RecordSpan(int area) { return kFrameSize * static_cast<std::size_t>(kAreas[area].chunks); }
 
 // Cleaning of a record once its last chunk is in.
 enum class Clean { None, Title, SysEx };
@@ -64,8 +62,7 @@ constexpr std::array<Cleaning, kAreaCount> kCleaning{{
 
 static_assert([] {
   for (int a = 0; a < kAreaCount; ++a) {
-    if (kCleaning[a].rule != Clean::None &&
-        (kCleaning[a].first < 0 || kCleaning[a].last >= kAreas[a].recordBytes))
+    if (kCleaning[a].rule != Clean::None && (kCleaning[a].first < 0 || kCleaning[a].last >= kAreas[a].recordBytes))
       return false;
   }
   return true;
@@ -85,8 +82,7 @@ constexpr int kLastFuncSwitchMode = 22;
 void CleanRecord(std::span<Byte> record, int area) {
   const Cleaning& c = kCleaning[area];
   switch (c.rule) {
-    case Clean::None:
-      return;
+    case Clean::None: return;
     case Clean::Title:
       for (int i = c.first; i <= c.last; ++i) {
         if (record[i] < kBlank || record[i] > kTitleLast) record[i] = kBlank;
@@ -135,8 +131,7 @@ std::string BadFrameText(int area, int record, int chunk) {
 }  // namespace
 
 std::size_t FrameOffset(int area, std::int64_t record, int chunk) {
-  if (!IsArea(area) || record < 0 || record > LastRecord(area) || chunk < 0 ||
-      chunk > LastChunk(area))
+  if (!IsArea(area) || record < 0 || record > LastRecord(area) || chunk < 0 || chunk > LastChunk(area))
     return kFileSize;
   return kAreaStart[area] + RecordSpan(area) * static_cast<std::size_t>(record) +
          kFrameSize * static_cast<std::size_t>(chunk);
@@ -162,9 +157,9 @@ void FileArrange(Module1& m, std::string& errorText) {
       for (int c = 0; c <= LastChunk(area); ++c) {
         const std::size_t at = FrameOffset(area, r, c);
         const Byte* frame = at + kFrameSize <= available ? in + at : nullptr;
-        const bool sound = frame != nullptr && frame[0] == kStartByte && frame[1] == kFixedByte &&
-                           frame[2] == area && frame[3] == (r >> 8) && frame[4] == (r & 0xFF) &&
-                           frame[5] == c && frame[kEndPos] == kEndByte;
+        const bool sound = frame != nullptr && frame[0] == kStartByte && frame[1] == kFixedByte && frame[2] == area &&
+                           frame[3] == (r >> 8) && frame[4] == (r & 0xFF) && frame[5] == c &&
+                           frame[kEndPos] == kEndByte;
         if (!sound) {
           m.ChkBitError = 1;
           errorText = BadFrameText(area, r, c);

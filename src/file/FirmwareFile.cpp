@@ -15,25 +15,21 @@ constexpr std::int64_t kLinesPerPercent = 140;
 constexpr int kMaxPercent = 100;
 
 bool IsEndLine(const std::vector<std::uint8_t>& line) {
-  return line.size() >= kEndLineMinBytes && line[kEndMarkPos] == kEndMark0 &&
-         line[kEndMarkPos + 1] == kEndMark1;
+  return line.size() >= kEndLineMinBytes && line[kEndMarkPos] == kEndMark0 && line[kEndMarkPos + 1] == kEndMark1;
 }
 
 std::string LongLineText(std::size_t line) {
-  return "The firmware file cannot be used: line " + std::to_string(line + 1) +
-         " (counting from 1) is longer than " + std::to_string(kFirmwareMaxLineBytes) +
-         " bytes.";
+  return "The firmware file cannot be used: line " + std::to_string(line + 1) + " (counting from 1) is longer than " +
+         std::to_string(kFirmwareMaxLineBytes) + " bytes.";
 }
 
 std::string TooManyLinesText() {
-  return "The firmware file cannot be used: it has more than " +
-         std::to_string(kFirmwareMaxLines) + " lines.";
+  return "The firmware file cannot be used: it has more than " + std::to_string(kFirmwareMaxLines) + " lines.";
 }
 
 }  // namespace
 
-FirmwareRead ReadFirmware(std::span<const std::uint8_t> bytes,
-                          const std::function<void(int percent)>& progress) {
+FirmwareRead ReadFirmware(std::span<const std::uint8_t> bytes, const std::function<void(int percent)>& progress) {
   FirmwareRead result;
   std::vector<std::uint8_t> line;
   line.reserve(kFirmwareMaxLineBytes);
@@ -60,8 +56,7 @@ FirmwareRead ReadFirmware(std::span<const std::uint8_t> bytes,
     if (endLine) break;
 
     const int percent = static_cast<int>(
-        std::min<std::int64_t>(static_cast<std::int64_t>(result.lines.size()) / kLinesPerPercent,
-                               kMaxPercent));
+        std::min<std::int64_t>(static_cast<std::int64_t>(result.lines.size()) / kLinesPerPercent, kMaxPercent));
     if (percent != shown && percent % 2 == 0) {
       shown = percent;
       if (progress) progress(percent);

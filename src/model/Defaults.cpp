@@ -86,11 +86,10 @@ void WritePageTitles(std::array<Byte, 256>& block) {
 void WriteGlobal(std::array<Byte, glb::kBytes>& rec) {
   rec.fill(0);
   constexpr std::pair<int, Byte> kValues[] = {
-      {glb::kInChannel, 16},      {glb::kXpdlSource, 3},     {glb::kXpdlCc, 128},
-      {glb::kXpdlMax, 127},       {glb::kXpdlRate, 10},      {glb::kTempoCc, 128},
-      {glb::kTempoOn, 127},       {glb::kIsoOut, 12},        {glb::kSecondPress, 1},
-      {glb::kSongEntries, 5},     {glb::kMaxBankSong, 179},  {glb::kMaxPageScroll, 3},
-      {glb::kMaxPageExecute, 4},  {glb::kSongTitleDisplay, 1}, {glb::kLcdBrightness, 5},
+      {glb::kInChannel, 16},     {glb::kXpdlSource, 3},       {glb::kXpdlCc, 128},      {glb::kXpdlMax, 127},
+      {glb::kXpdlRate, 10},      {glb::kTempoCc, 128},        {glb::kTempoOn, 127},     {glb::kIsoOut, 12},
+      {glb::kSecondPress, 1},    {glb::kSongEntries, 5},      {glb::kMaxBankSong, 179}, {glb::kMaxPageScroll, 3},
+      {glb::kMaxPageExecute, 4}, {glb::kSongTitleDisplay, 1}, {glb::kLcdBrightness, 5},
   };
   for (const auto& [byte, value] : kValues) rec[byte] = value;
 }

@@ -25,17 +25,11 @@ void StoreTitleText(std::span<Byte> field, Text text) {
 
 }  // namespace
 
-bool BitTest(std::int64_t value, int bit) {
-  return KnownBit(bit) && (value & Weight(bit)) == Weight(bit);
-}
+bool BitTest(std::int64_t value, int bit) { return KnownBit(bit) && (value & Weight(bit)) == Weight(bit); }
 
-std::int64_t BitSet(std::int64_t value, int bit) {
-  return KnownBit(bit) ? value | Weight(bit) : value;
-}
+std::int64_t BitSet(std::int64_t value, int bit) { return KnownBit(bit) ? value | Weight(bit) : value; }
 
-std::int64_t BitClear(std::int64_t value, int bit) {
-  return KnownBit(bit) ? value & ~Weight(bit) : value;
-}
+std::int64_t BitClear(std::int64_t value, int bit) { return KnownBit(bit) ? value & ~Weight(bit) : value; }
 
 std::int64_t NibCapL(std::int64_t value) {
   for (int bit = 4; bit <= 7; ++bit) value = BitClear(value, bit);
@@ -61,8 +55,6 @@ std::string TitleText(std::span<const Byte> field) {
 
 void StoreTitle(std::span<Byte> field, std::u32string_view text) { StoreTitleText(field, text); }
 
-void StoreTitle(std::span<Byte> field, std::string_view asciiText) {
-  StoreTitleText(field, asciiText);
-}
+void StoreTitle(std::span<Byte> field, std::string_view asciiText) { StoreTitleText(field, asciiText); }
 
 }  // namespace zv

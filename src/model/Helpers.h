@@ -16,7 +16,7 @@ namespace zv {
 bool BitTest(std::int64_t value, int bit);
 std::int64_t BitSet(std::int64_t value, int bit);
 std::int64_t BitClear(std::int64_t value, int bit);
-std::int64_t NibCapL(std::int64_t value);             // clears bits 4..7
+std::int64_t NibCapL(std::int64_t value);  // clears bits 4..7
 
 // Hundreds, tens and ones digits of n into m.BcdNum (truncating division, remainder takes n's sign).
 void BcdConv(Module1& m, std::int64_t n);

@@ -82,7 +82,9 @@ inline constexpr int kSame = 210;
 inline constexpr int kNone = 211;
 inline constexpr int kRows = 173;  // rows of a BPM choice list
 // Choice-list row of a code, -1 for a code outside 39..211.
-constexpr int Row(std::int64_t code) { return code >= kGlobal && code <= kNone ? static_cast<int>(code - kGlobal) : -1; }
+constexpr int Row(std::int64_t code) {
+  return code >= kGlobal && code <= kNone ? static_cast<int>(code - kGlobal) : -1;
+}
 // Code of a choice-list row, -1 for a row outside 0..172.
 constexpr int Code(std::int64_t row) { return InRange(row, kRows) ? static_cast<int>(row + kGlobal) : -1; }
 }  // namespace bpm
@@ -105,8 +107,8 @@ std::string RowText(std::int64_t row);
 namespace route {
 inline constexpr Byte kInput = 0;
 inline constexpr Byte kBuffer = 1;
-inline constexpr Byte kLoops12 = 2;   // loops 1 and 2
-inline constexpr Byte kLoop3 = 3;     // loop n (3..12) has code n
+inline constexpr Byte kLoops12 = 2;  // loops 1 and 2
+inline constexpr Byte kLoop3 = 3;    // loop n (3..12) has code n
 inline constexpr Byte kLoop12 = 12;
 inline constexpr Byte kVolA = 13;
 inline constexpr Byte kVolB = 14;
@@ -281,9 +283,24 @@ constexpr bool IsBlockBase(std::int64_t base) { return base == kPressBlock || ba
 
 // Switch action codes
 enum Action : Byte {
-  ActNone = 0, ActPreset, ActIa, ActTapTempo, ActIaStore, ActGotoPage, ActPagePlus, ActPageMinus,
-  ActBankPlus, ActBankMinus, ActIncPlus, ActIncMinus, ActVolAPlus, ActVolAMinus, ActVolBPlus,
-  ActVolBMinus, ActPstBpmPlus, ActPstBpmMinus,
+  ActNone = 0,
+  ActPreset,
+  ActIa,
+  ActTapTempo,
+  ActIaStore,
+  ActGotoPage,
+  ActPagePlus,
+  ActPageMinus,
+  ActBankPlus,
+  ActBankMinus,
+  ActIncPlus,
+  ActIncMinus,
+  ActVolAPlus,
+  ActVolAMinus,
+  ActVolBPlus,
+  ActVolBMinus,
+  ActPstBpmPlus,
+  ActPstBpmMinus,
 };
 inline constexpr int kActionCount = 18;
 
@@ -291,7 +308,7 @@ inline constexpr int kActionCount = 18;
 enum Led : Byte { LedNone = 0, LedBlue = 1, LedRed = 2, LedPurple = 3 };
 
 // IA parameter (block byte +1 with action IA)
-inline constexpr int kIaMomentaryBit = 0;  // 0 "Latched", 1 "Momentary"
+inline constexpr int kIaMomentaryBit = 0;    // 0 "Latched", 1 "Momentary"
 inline constexpr int kIaPstChangeShift = 1;  // bits 1..2: 0 "Link/Pst", 1 "Clr/Pst", 2 "NC/Pst"
 inline constexpr int kIaGroupShift = 5;      // bits 5..6: 0 "None", 1..3 "Group.1".."Group.3"
 constexpr int IaPstChange(int param) { return (param >> kIaPstChangeShift) & 3; }
@@ -303,8 +320,18 @@ inline constexpr int kAudioCodeMask = 0x7F;
 constexpr int AudioCode(int entry) { return entry & kAudioCodeMask; }
 constexpr bool AudioReverse(int entry) { return (entry & 0x80) != 0; }
 enum AudioAssign : Byte {
-  AudNone = 0, AudLoop1 = 1, AudLoop12 = 12, AudVolA = 13, AudVolB = 14, AudBufIn = 15,
-  AudBufOut = 16, AudOutL = 17, AudOutR = 18, AudFunc1 = 19, AudFunc4 = 22, AudMute = 23,
+  AudNone = 0,
+  AudLoop1 = 1,
+  AudLoop12 = 12,
+  AudVolA = 13,
+  AudVolB = 14,
+  AudBufIn = 15,
+  AudBufOut = 16,
+  AudOutL = 17,
+  AudOutR = 18,
+  AudFunc1 = 19,
+  AudFunc4 = 22,
+  AudMute = 23,
 };
 inline constexpr int kAudioCodes = 24;
 
@@ -357,7 +384,7 @@ inline constexpr int kAudioHidden = 24;
 // OTHERS
 inline constexpr int kOperationMode = 27;  // 0 "Preset", n: setlist record n - 1
 inline constexpr int kSecondPress = 28;
-inline constexpr int kSongEntries = 29;    // "Preset/BankSong": song entries in use
+inline constexpr int kSongEntries = 29;  // "Preset/BankSong": song entries in use
 inline constexpr int kMaxBankSong = 30;
 inline constexpr int kMaxPageScroll = 31;
 inline constexpr int kMaxPageExecute = 32;
@@ -382,9 +409,9 @@ constexpr auto Section(R& rec, std::int64_t s) {
 namespace dev {
 inline constexpr int kDevices = 16;
 inline constexpr int kEntryBytes = 16;
-inline constexpr int kPort = 0;        // 0 "MIDI OUT", 1 "USB"
-inline constexpr int kChannel = 1;     // 0..15 channels 1..16, 16 "None"
-inline constexpr int kPcOffset = 2;    // copied into DevOffSet
+inline constexpr int kPort = 0;      // 0 "MIDI OUT", 1 "USB"
+inline constexpr int kChannel = 1;   // 0..15 channels 1..16, 16 "None"
+inline constexpr int kPcOffset = 2;  // copied into DevOffSet
 inline constexpr int kMaxScroll = 3;
 inline constexpr Byte kChannelNone = 16;
 

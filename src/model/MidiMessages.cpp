@@ -22,8 +22,7 @@ constexpr int kDelayRows = 100;
 
 template <std::size_t N>
 std::string NameOf(const std::array<std::string_view, N>& names, std::int64_t i) {
-  return InRange(i, static_cast<std::int64_t>(N)) ? std::string(names[static_cast<std::size_t>(i)])
-                                                  : std::string();
+  return InRange(i, static_cast<std::int64_t>(N)) ? std::string(names[static_cast<std::size_t>(i)]) : std::string();
 }
 
 // v in at least `width` digits, zero-padded in front.
@@ -44,23 +43,10 @@ std::string Paren(std::string_view head, const std::string& inner) {
   return s;
 }
 
-std::string DeviceText(const Devices& devices, int d) {
-  return Paren("Device", std::string(devices.Title(d)));
-}
+std::string DeviceText(const Devices& devices, int d) { return Paren("Device", std::string(devices.Title(d))); }
 
 // The rows a popup offers.
-enum class RowSet {
-  kOff,
-  kType,
-  kDevice,
-  kPort,
-  kProgram,
-  kNumber,
-  kValue,
-  kRealTime,
-  kSysEx,
-  kDelay
-};
+enum class RowSet { kOff, kType, kDevice, kPort, kProgram, kNumber, kValue, kRealTime, kSysEx, kDelay };
 
 struct Slot {
   RowSet set = RowSet::kOff;
@@ -69,52 +55,32 @@ struct Slot {
 
 int RowCount(RowSet set) {
   switch (set) {
-    case RowSet::kOff:
-      return 0;
-    case RowSet::kType:
-      return kTypes;
-    case RowSet::kDevice:
-      return kDevices;
-    case RowSet::kPort:
-      return static_cast<int>(kPortNames.size());
-    case RowSet::kProgram:
-      return kProgramRows;
-    case RowSet::kNumber:
-      return kPrograms;
-    case RowSet::kValue:
-      return kValueRows;
-    case RowSet::kRealTime:
-      return static_cast<int>(kRealTimeNames.size());
-    case RowSet::kSysEx:
-      return kSysExRows;
-    case RowSet::kDelay:
-      return kDelayRows;
+    case RowSet::kOff: return 0;
+    case RowSet::kType: return kTypes;
+    case RowSet::kDevice: return kDevices;
+    case RowSet::kPort: return static_cast<int>(kPortNames.size());
+    case RowSet::kProgram: return kProgramRows;
+    case RowSet::kNumber: return kPrograms;
+    case RowSet::kValue: return kValueRows;
+    case RowSet::kRealTime: return static_cast<int>(kRealTimeNames.size());
+    case RowSet::kSysEx: return kSysExRows;
+    case RowSet::kDelay: return kDelayRows;
   }
   return 0;
 }
 
 Choices Rows(RowSet set, const Devices& devices, bool offset) {
   switch (set) {
-    case RowSet::kOff:
-      return {};
-    case RowSet::kType:
-      return TypeRows();
-    case RowSet::kDevice:
-      return DeviceRows(devices);
-    case RowSet::kPort:
-      return PortRows();
-    case RowSet::kProgram:
-      return ProgramRows(offset);
-    case RowSet::kNumber:
-      return NumberRows();
-    case RowSet::kValue:
-      return ValueRows();
-    case RowSet::kRealTime:
-      return RealTimeRows();
-    case RowSet::kSysEx:
-      return SysExRows();
-    case RowSet::kDelay:
-      return DelayRows();
+    case RowSet::kOff: return {};
+    case RowSet::kType: return TypeRows();
+    case RowSet::kDevice: return DeviceRows(devices);
+    case RowSet::kPort: return PortRows();
+    case RowSet::kProgram: return ProgramRows(offset);
+    case RowSet::kNumber: return NumberRows();
+    case RowSet::kValue: return ValueRows();
+    case RowSet::kRealTime: return RealTimeRows();
+    case RowSet::kSysEx: return SysExRows();
+    case RowSet::kDelay: return DelayRows();
   }
   return {};
 }
@@ -130,13 +96,11 @@ Choices Numbered(int count, F text) {
 
 template <std::size_t N>
 Choices Named(const std::array<std::string_view, N>& names) {
-  return Numbered(static_cast<int>(N),
-                  [&](int v) { return std::string(names[static_cast<std::size_t>(v)]); });
+  return Numbered(static_cast<int>(N), [&](int v) { return std::string(names[static_cast<std::size_t>(v)]); });
 }
 
 template <std::size_t N>
-std::array<Popup, N> MakePopups(const std::array<Slot, N>& slots, std::span<const Byte> msg,
-                                const Devices& devices) {
+std::array<Popup, N> MakePopups(const std::array<Slot, N>& slots, std::span<const Byte> msg, const Devices& devices) {
   const bool offset = devices.Offset(At(msg, m::kDevice));
   std::array<Popup, N> popups;
   for (std::size_t n = 0; n < N; ++n) {
@@ -172,8 +136,7 @@ std::array<Slot, kPstPopups> PstSlots(int type) {
   std::array<Slot, kPstPopups> s;
   s[0] = {RowSet::kType, "Msg. Type"};
   switch (type) {
-    case m::kNone:
-      break;
+    case m::kNone: break;
     case m::kPc:
       s[1] = {RowSet::kDevice, "Device"};
       s[2] = {RowSet::kProgram, "PC#"};
@@ -193,12 +156,8 @@ std::array<Slot, kPstPopups> PstSlots(int type) {
       s[1] = {RowSet::kPort, "Port"};
       s[2] = {RowSet::kRealTime, "SysRT"};
       break;
-    case m::kSysEx:
-      s[2] = {RowSet::kSysEx, "SysEx"};
-      break;
-    default:
-      s[2] = {RowSet::kDelay, "Time"};
-      break;
+    case m::kSysEx: s[2] = {RowSet::kSysEx, "SysEx"}; break;
+    default: s[2] = {RowSet::kDelay, "Time"}; break;
   }
   return s;
 }
@@ -210,8 +169,7 @@ std::array<Slot, kSwPopups> SwSlots(int type, std::int64_t typeSw) {
   if (!SwListOn(typeSw)) return s;
   s[0] = {RowSet::kType, "Msg. Type"};
   switch (type) {
-    case m::kNone:
-      return s;
+    case m::kNone: return s;
     case m::kPc:
       s[1] = {RowSet::kDevice, "Device"};
       s[3] = {RowSet::kProgram, "On.PC#"};
@@ -256,13 +214,10 @@ std::string SwValueText(std::int64_t v) { return v < kPrograms ? NumberText(v) :
 // ---------------------------------------------------------------------------------------------
 
 std::string_view Devices::Title(std::int64_t d) const {
-  return InRange(d, kDevices) ? std::string_view(titles[static_cast<std::size_t>(d)])
-                              : std::string_view();
+  return InRange(d, kDevices) ? std::string_view(titles[static_cast<std::size_t>(d)]) : std::string_view();
 }
 
-bool Devices::Offset(std::int64_t d) const {
-  return InRange(d, kDevices) && offset[static_cast<std::size_t>(d)];
-}
+bool Devices::Offset(std::int64_t d) const { return InRange(d, kDevices) && offset[static_cast<std::size_t>(d)]; }
 
 Devices ReadDevices(const Module1& image) {
   Devices devices;
@@ -281,14 +236,10 @@ std::string NumberText(std::int64_t v) { return Digits(v, 3); }
 std::string ProgramText(std::int64_t v, bool offset) {
   if (v < kPrograms) return Digits(offset ? v + 1 : v, 3);
   switch (v) {
-    case m::kProgramNone:
-      return "None";
-    case m::kProgramInc:
-      return "Inc+";
-    case m::kProgramDec:
-      return "Dec-";
-    default:
-      return "Same";
+    case m::kProgramNone: return "None";
+    case m::kProgramInc: return "Inc+";
+    case m::kProgramDec: return "Dec-";
+    default: return "Same";
   }
 }
 
@@ -324,8 +275,7 @@ PstTexts PstRowTexts(std::span<const Byte> msg, const Devices& devices) {
   PstTexts t;
   t[0] = Paren("Msg", TypeName(type));
   switch (type) {
-    case m::kNone:
-      break;
+    case m::kNone: break;
     case m::kPc:
       t[1] = DeviceText(devices, b1);
       t[2] = Paren("PC#", ProgramText(b2, devices.Offset(b1)));
@@ -345,12 +295,8 @@ PstTexts PstRowTexts(std::span<const Byte> msg, const Devices& devices) {
       t[1] = Paren("Port", PortName(b1));
       t[2] = Paren("Msg", RealTimeName(b2));
       break;
-    case m::kSysEx:
-      t[2] = Paren("Msg", SysExText(b2));
-      break;
-    default:
-      t[2] = Paren("Time", DelayText(b2));
-      break;
+    case m::kSysEx: t[2] = Paren("Msg", SysExText(b2)); break;
+    default: t[2] = Paren("Time", DelayText(b2)); break;
   }
   return t;
 }
@@ -370,18 +316,14 @@ Redraw StorePstChoice(std::span<Byte> msg, int popup, int row) {
   return Store(PstSlots(At(msg, m::kType)), msg, popup, row);
 }
 
-CellColors PstCellColors(bool selected) {
-  return selected ? CellColors{kBlack, kGreen} : CellColors{kWhite, kBlack};
-}
+CellColors PstCellColors(bool selected) { return selected ? CellColors{kBlack, kGreen} : CellColors{kWhite, kBlack}; }
 
 // ---------------------------------------------------------------------------------------------
 // Switch messages
 
 bool SwListOn(std::int64_t typeSw) { return typeSw != layout::sw::ActNone; }
 
-bool SwOffValueOffered(std::int64_t typeSw) {
-  return typeSw == layout::sw::ActIa || typeSw == layout::sw::ActTapTempo;
-}
+bool SwOffValueOffered(std::int64_t typeSw) { return typeSw == layout::sw::ActIa || typeSw == layout::sw::ActTapTempo; }
 
 std::string SwRowLabel(int i) { return "  MIDI." + std::to_string(i + 1); }
 
@@ -394,8 +336,7 @@ SwTexts SwRowTexts(std::span<const Byte> msg, std::int64_t typeSw, const Devices
   SwTexts t;
   t[0] = Paren("Msg", TypeName(type));
   switch (type) {
-    case m::kNone:
-      break;
+    case m::kNone: break;
     case m::kPc: {
       const bool offset = devices.Offset(b1);
       t[1] = DeviceText(devices, b1);
@@ -434,8 +375,8 @@ SwTexts SwRowTexts(std::span<const Byte> msg, std::int64_t typeSw, const Devices
   return t;
 }
 
-std::array<SwTexts, kSwMessages> SwListTexts(const std::array<Byte, layout::sw::kBytes>& rec,
-                                             bool hold, const Devices& devices) {
+std::array<SwTexts, kSwMessages> SwListTexts(const std::array<Byte, layout::sw::kBytes>& rec, bool hold,
+                                             const Devices& devices) {
   const int base = layout::sw::BlockBase(hold);
   const int typeSw = rec[base + layout::sw::kAction];
   std::array<SwTexts, kSwMessages> rows;
@@ -446,8 +387,7 @@ std::array<SwTexts, kSwMessages> SwListTexts(const std::array<Byte, layout::sw::
   return rows;
 }
 
-std::array<Popup, kSwPopups> SwPopups(std::span<const Byte> msg, std::int64_t typeSw,
-                                      const Devices& devices) {
+std::array<Popup, kSwPopups> SwPopups(std::span<const Byte> msg, std::int64_t typeSw, const Devices& devices) {
   return MakePopups(SwSlots(At(msg, m::kType), typeSw), msg, devices);
 }
 

@@ -133,11 +133,10 @@ std::string SwRowLabel(int i);
 SwTexts SwRowTexts(std::span<const Byte> msg, std::int64_t typeSw, const Devices& devices);
 // Columns 1..5 of the eight messages of the press or hold block, by its action; all empty for
 // action None.
-std::array<SwTexts, kSwMessages> SwListTexts(const std::array<Byte, layout::sw::kBytes>& rec,
-                                             bool hold, const Devices& devices);
+std::array<SwTexts, kSwMessages> SwListTexts(const std::array<Byte, layout::sw::kBytes>& rec, bool hold,
+                                             const Devices& devices);
 // The five popups for one message of a block with action typeSw.
-std::array<Popup, kSwPopups> SwPopups(std::span<const Byte> msg, std::int64_t typeSw,
-                                      const Devices& devices);
+std::array<Popup, kSwPopups> SwPopups(std::span<const Byte> msg, std::int64_t typeSw, const Devices& devices);
 // Stores the choice of row in popup n of the message: a new type (n = 0) sets bytes 1..4 to 0.
 Redraw StoreSwChoice(std::span<Byte> msg, std::int64_t typeSw, int popup, int row);
 // Black on green when selected, else white on black, or grey on black with action None.

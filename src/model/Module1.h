@@ -33,11 +33,11 @@ struct DeviceImage {
   std::array<std::array<Byte, 192>, 901> DataPst{};  // 900 presets, record 900 the global preset
   std::array<std::array<Byte, 64>, 900> DataSng{};
   std::array<std::array<Byte, 256>, 64> DataSet{};
-  std::array<std::array<Byte, 128>, 96> DataSw{};    // record = page * 12 + switch
-  std::array<Byte, 256> DataPgTtl{};                 // 16 page titles of 16 characters
-  std::array<std::array<Byte, 256>, 4> DataSys{};    // 64 SysEx slots of 16 bytes
-  std::array<Byte, 256> DataDevTtl{};                // 16 device titles of 16 characters
-  std::array<Byte, 256> DataDevInfo{};               // 16 device entries of 16 bytes
+  std::array<std::array<Byte, 128>, 96> DataSw{};  // record = page * 12 + switch
+  std::array<Byte, 256> DataPgTtl{};               // 16 page titles of 16 characters
+  std::array<std::array<Byte, 256>, 4> DataSys{};  // 64 SysEx slots of 16 bytes
+  std::array<Byte, 256> DataDevTtl{};              // 16 device titles of 16 characters
+  std::array<Byte, 256> DataDevInfo{};             // 16 device entries of 16 bytes
   std::array<Byte, 64> DataGlb{};
   std::array<Byte, 64> DataSec{};
 
@@ -77,7 +77,7 @@ struct Module1 : DeviceImage {
   std::int64_t ForceQuit = 0;
   std::int64_t Admin = 0;
   std::int64_t AddDumpArea = 0;
-  std::int64_t ChkBitError = 0;       // 0 good, 1 bad file, 2 older file
+  std::int64_t ChkBitError = 0;  // 0 good, 1 bad file, 2 older file
 
   // Copy request: the only channel between a page and the copy dialog.
   std::int64_t CopyWhat = 0;

@@ -65,22 +65,16 @@ void StartCopyRequest(Module1& m, CopyKind kind) {
 
 CopyAnswer TakeCopyAnswer(Module1& m) {
   switch (m.CopyDone) {
-    case CopyCancelled:
-      m.CopyDone = CopyPending;
-      return CopyAnswer::Cancelled;
-    case CopyConfirmed:
-      m.CopyDone = CopyPending;
-      return CopyAnswer::Confirmed;
-    default:
-      return CopyAnswer::Pending;
+    case CopyCancelled: m.CopyDone = CopyPending; return CopyAnswer::Cancelled;
+    case CopyConfirmed: m.CopyDone = CopyPending; return CopyAnswer::Confirmed;
+    default: return CopyAnswer::Pending;
   }
 }
 
 CopyOutcome CopyRecords(Module1& m, std::int64_t source) {
   const std::int64_t target = m.CopyAdd;
   switch (m.CopyWhat) {
-    case KindPst:
-      return CopyPresets(m, source);
+    case KindPst: return CopyPresets(m, source);
     case KindSng:
       return CopyWhole(m, KindSng, AreaSng, m.DataSng, source, target,
                        [&](int t, std::string title) { m.TtlSng[t] = std::move(title); });
@@ -91,8 +85,7 @@ CopyOutcome CopyRecords(Module1& m, std::int64_t source) {
       return CopyWhole(m, KindSw, AreaSw, m.DataSw, source, target, [&](int t, std::string title) {
         m.TtlSw[t / layout::sw::kSwitches][t % layout::sw::kSwitches] = std::move(title);
       });
-    default:
-      return CopyOutcome{KindPst};
+    default: return CopyOutcome{KindPst};
   }
 }
 

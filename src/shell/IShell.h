@@ -29,8 +29,8 @@ class IShell {
   virtual device::Transport& transport() = 0;
 
   // Header
-  virtual void SetHelp(const QString& text) = 0;     // Lbl_Help
-  virtual void SetStatus(const QString& text) = 0;   // Lbl_Status
+  virtual void SetHelp(const QString& text) = 0;    // Lbl_Help
+  virtual void SetStatus(const QString& text) = 0;  // Lbl_Status
   virtual QString Status() const = 0;
   virtual void SetPercent(const QString& text) = 0;  // Lbl_percent
   virtual void SetProgress(int value) = 0;           // ProgressBar1, 0..100

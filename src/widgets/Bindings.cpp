@@ -18,8 +18,7 @@ QStringList Texts(const Choices& rows) {
 
 }  // namespace
 
-PopupBinding::PopupBinding(PopupMenu* popup, ByteRef byte, std::function<Choices()> rows, AfterWrite after,
-                           Shows shows)
+PopupBinding::PopupBinding(PopupMenu* popup, ByteRef byte, std::function<Choices()> rows, AfterWrite after, Shows shows)
     : QObject(popup),
       popup_(popup),
       byte_(std::move(byte)),

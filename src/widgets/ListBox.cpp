@@ -192,8 +192,7 @@ class ListBoxModel : public QAbstractTableModel {
 
   void refreshColors() {
     if (rowCount() > 0) {
-      emit dataChanged(index(0, 0), index(rowCount() - 1, columns_ - 1),
-                       {Qt::BackgroundRole, Qt::ForegroundRole});
+      emit dataChanged(index(0, 0), index(rowCount() - 1, columns_ - 1), {Qt::BackgroundRole, Qt::ForegroundRole});
     }
   }
 
@@ -347,9 +346,8 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
 }
 
 void ListBox::contextMenuEvent(QContextMenuEvent* e) {
-  const int row = e->reason() == QContextMenuEvent::Mouse
-                      ? indexAt(viewport()->mapFromGlobal(e->globalPos())).row()
-                      : selectedRow();
+  const int row = e->reason() == QContextMenuEvent::Mouse ? indexAt(viewport()->mapFromGlobal(e->globalPos())).row()
+                                                          : selectedRow();
   e->accept();
   emit contextMenuAt(row, e->globalPos());
 }

@@ -24,14 +24,14 @@ class ListBox : public QTableView {
   ~ListBox() override;
 
   int columnCount() const;
-  void setColumnCount(int columns);  // cells of new columns are empty; alignments start left
+  void setColumnCount(int columns);                // cells of new columns are empty; alignments start left
   void setColumnWidths(const QList<int>& widths);  // empty: equal shares
   void setColumnAlignment(int column, Qt::Alignment alignment);
 
   int rowCount() const;
   void addRow(const QStringList& cells);
   void removeAllRows();
-  void setRowCount(int rows);                       // new cells empty
+  void setRowCount(int rows);                              // new cells empty
   void setCell(int row, int column, const QString& text);  // ignored outside the list
   QString cell(int row, int column) const;
 
@@ -52,13 +52,13 @@ class ListBox : public QTableView {
   void setDragReorder(bool on);
 
  signals:
-  void rowSelected(int row);                  // -1 when no row is selected
+  void rowSelected(int row);  // -1 when no row is selected
   void cellClicked(int row, int column);
   void cellDoubleClicked(int row, int column);
   void contextMenuAt(int row, QPoint globalPos);
   void rowDragStarted(int row);
-  void rowDragEntered();                      // a row drag of this list enters it
-  void rowDragExited();                       // it leaves, or ends without a drop on the list
+  void rowDragEntered();  // a row drag of this list enters it
+  void rowDragExited();   // it leaves, or ends without a drop on the list
   void rowDropped(int fromRow, int toRow);
   void entered();
   void exited();

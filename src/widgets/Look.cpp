@@ -13,13 +13,12 @@ void ApplyDarkLook(QApplication& app) {
   QPalette p;
   const QColor black = Color(kBlack);
   const QColor white = Color(kWhite);
-  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase,
-                                   QPalette::ToolTipBase}) {
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::ToolTipBase}) {
     p.setColor(role, black);
   }
   p.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));  // scroll bar handles, combo boxes, plain buttons
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                                   QPalette::BrightText, QPalette::ToolTipText}) {
+  for (QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText, QPalette::ToolTipText}) {
     p.setColor(role, white);
   }
   p.setColor(QPalette::Highlight, Color(kLit));

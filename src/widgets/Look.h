@@ -14,12 +14,12 @@ namespace zv::ui {
 
 constexpr QRgb kBlack = 0x000000;
 constexpr QRgb kWhite = 0xFFFFFF;
-constexpr QRgb kLit = 0x0080FF;        // current page button, offered operation, selected row (global lists)
-constexpr QRgb kUnlit = 0x002040;      // other page buttons
-constexpr QRgb kDarkText = 0x3F3F3F;   // caption of an operation not offered
-constexpr QRgb kNullText = 0x222222;   // caption of an unused popup
+constexpr QRgb kLit = 0x0080FF;         // current page button, offered operation, selected row (global lists)
+constexpr QRgb kUnlit = 0x002040;       // other page buttons
+constexpr QRgb kDarkText = 0x3F3F3F;    // caption of an operation not offered
+constexpr QRgb kNullText = 0x222222;    // caption of an unused popup
 constexpr QRgb kGreyedText = 0xA0A0A0;  // text of a disabled control: 3.8:1 on Fusion's greyed face
-constexpr QRgb kRowGreen = 0x008000;   // selected row of the preset, songs, switch and copy lists
+constexpr QRgb kRowGreen = 0x008000;    // selected row of the preset, songs, switch and copy lists
 constexpr QRgb kLampUpdate = 0xFF0000;
 constexpr QRgb kSwitchBorder = 0xAAAAAA;
 

@@ -4,7 +4,8 @@
 //   const ui::LayoutRow<Ctn_Trn> kRows[] = {
 //     // control                        parent       place on the page       text      font          look
 //     {ZV_CONTROL(Rr_Trans1),           nullptr,     {10, 35, 550, 156},     "",       {},           ui::Look::Box},
-//     {ZV_CONTROL(Btn_TransNew),        "Rr_Trans1", {440, 55, 80, 25},      "NEW",    ui::Bold(13), ui::Look::LitButton},
+//     {ZV_CONTROL(Btn_TransNew),        "Rr_Trans1", {440, 55, 80, 25},      "NEW",    ui::Bold(13),
+//     ui::Look::LitButton},
 //   };
 //   ui::BuildPage(*this, kRows);
 //
@@ -105,8 +106,8 @@ std::vector<QString> CheckLayout(const QWidget* page);
 }  // namespace zv::ui
 
 // The row's control: its name and the maker that creates the member's own type.
-#define ZV_CONTROL(member)                                                                        \
-  #member, [](auto& builtPage, QWidget* builtParent) -> QWidget* {                                \
+#define ZV_CONTROL(member) \
+#member, [](auto& builtPage, QWidget* builtParent) -> QWidget* {                                \
     using ControlType = std::remove_pointer_t<std::remove_reference_t<decltype(builtPage.member)>>; \
     builtPage.member = new ControlType(builtParent);                                              \
     return builtPage.member;                                                                      \

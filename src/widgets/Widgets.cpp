@@ -41,7 +41,6 @@ void FitCaption(QLabel* label) {
   label->setGeometry(r);
 }
 
-
 namespace {
 
 // Sets up `p` for a shape with a border drawn inside `area`; returns the shape's outline.

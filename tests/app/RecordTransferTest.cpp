@@ -59,7 +59,8 @@ TEST_F(Records, AMissingOrShortChunkIsReportedAndChangesNothing) {
     unit.addFault(match::ReadChunk(AreaSec, 0, 0), fault);
     main->SetStatus("before");
     EXPECT_FALSE(main->DeviceRead(AreaPst, 4));
-    EXPECT_EQ(main->Status(), "Reading failed: no complete answer for Preset 005. The editor's data has not been changed.");
+    EXPECT_EQ(main->Status(),
+              "Reading failed: no complete answer for Preset 005. The editor's data has not been changed.");
     EXPECT_EQ(unit.count(RequestKind::Release), 1u);
     EXPECT_EQ(m().ConnectDeviceOld, 0);
     EXPECT_TRUE(main->Tmr_Connect()->isActive());

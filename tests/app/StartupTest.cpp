@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "MainFixture.h"
-#include "support_ui/PageProbe.h"
 #include "app/Ctn_Open.h"
 #include "model/Defaults.h"
 #include "pages/global/Ctn_Glb.h"
@@ -13,6 +12,7 @@
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/transfer/Ctn_Trn.h"
+#include "support_ui/PageProbe.h"
 #include "widgets/Look.h"
 
 namespace zv::test {
@@ -214,8 +214,10 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, Navigation,
 
 TEST_F(MainFixture, PageButtonsSelectTheirPagesInIndexOrder) {
   FinishStartPage();
-  const std::pair<ui::BevelButton*, int> buttons[] = {{main->Btn_MainTrn(), 0}, {main->Btn_MainPst(), 1},
-                                                      {main->Btn_MainSs(), 2},  {main->Btn_MainSw(), 3},
+  const std::pair<ui::BevelButton*, int> buttons[] = {{main->Btn_MainTrn(), 0},
+                                                      {main->Btn_MainPst(), 1},
+                                                      {main->Btn_MainSs(), 2},
+                                                      {main->Btn_MainSw(), 3},
                                                       {main->Btn_MainGlb(), 4}};
   for (auto [button, index] : buttons) {
     QTest::mouseClick(button, Qt::LeftButton);
@@ -277,9 +279,11 @@ class Redisplay : public MainFixture {
     Ctn_Ss& ss = *main->Ctn_Ss1();
     Ctn_Sw& sw = *main->Ctn_Sw1();
     Ctn_Glb& glb = *main->Ctn_Glb1();
-    for (std::int64_t cursor : {pst.state().NrPgOnPst, pst.state().RowPst, pst.state().RowMidi, sw.state().NrPgOnSw, sw.state().RowMidi, sw.state().RowAud,
-                                ss.state().RowSng, ss.state().RowSet, ss.state().RowPstInSng, ss.state().RowSngInSet, ss.state().RowAvPst, ss.state().RowAvSng,
-                                glb.state().RowAud, glb.state().RowDev, glb.state().RowMidi, glb.state().RowOth, glb.state().RowSys})
+    for (std::int64_t cursor :
+         {pst.state().NrPgOnPst, pst.state().RowPst, pst.state().RowMidi, sw.state().NrPgOnSw, sw.state().RowMidi,
+          sw.state().RowAud, ss.state().RowSng, ss.state().RowSet, ss.state().RowPstInSng, ss.state().RowSngInSet,
+          ss.state().RowAvPst, ss.state().RowAvSng, glb.state().RowAud, glb.state().RowDev, glb.state().RowMidi,
+          glb.state().RowOth, glb.state().RowSys})
       EXPECT_EQ(cursor, 0);
     EXPECT_EQ(pst.state().PstDisplaying, 0);
     EXPECT_EQ(ss.state().SsDisplaying, 0);

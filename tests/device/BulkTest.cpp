@@ -40,8 +40,8 @@ TEST(BulkProgress, ChangesOnlyWhenTheWholePercentageDoes) {
   for (int i = 0; i < kTotalRecords; ++i) load.fn()();
   ASSERT_EQ(load.steps.size(), 100u);
   EXPECT_EQ(load.steps.front(), std::make_pair(std::int64_t{20}, 1));
-  EXPECT_EQ(FirstStepTo(load.steps, 45)->first, 887);   // reached within the presets (901 records)
-  EXPECT_EQ(FirstStepTo(load.steps, 46)->first, 907);   // not before the songs
+  EXPECT_EQ(FirstStepTo(load.steps, 45)->first, 887);  // reached within the presets (901 records)
+  EXPECT_EQ(FirstStepTo(load.steps, 46)->first, 907);  // not before the songs
   EXPECT_EQ(FirstStepTo(load.steps, 99)->first, 1951);
   EXPECT_EQ(load.steps.back(), std::make_pair(std::int64_t{1970}, 100));
 
@@ -85,10 +85,9 @@ TEST(BulkLoad, ReadsTheWholeMemoryWithinOneHold) {
   for (const auto& r : rig.unit.requests()) {
     if (r.kind == RequestKind::RecordRead && r.area >= AreaPgTtl) tail.push_back(Hex(r.bytes));
   }
-  EXPECT_EQ(tail, (std::vector<std::string>{
-                      "00 F2 09 04 00 00 F7", "00 F2 09 05 00 00 F7", "00 F2 09 05 00 01 F7", "00 F2 09 05 00 02 F7",
-                      "00 F2 09 05 00 03 F7", "00 F2 09 06 00 00 F7", "00 F2 09 07 00 00 F7", "00 F2 09 08 00 00 F7",
-                      "00 F2 09 09 00 00 F7"}));
+  EXPECT_EQ(tail, (std::vector<std::string>{"00 F2 09 04 00 00 F7", "00 F2 09 05 00 00 F7", "00 F2 09 05 00 01 F7",
+                                            "00 F2 09 05 00 02 F7", "00 F2 09 05 00 03 F7", "00 F2 09 06 00 00 F7",
+                                            "00 F2 09 07 00 00 F7", "00 F2 09 08 00 00 F7", "00 F2 09 09 00 00 F7"}));
   EXPECT_EQ(Hex(rig.unit.received()[1 + 900 * 3]), "00 F2 09 00 03 84 F7");
 }
 
@@ -103,10 +102,9 @@ struct LoadFault {
 
 TEST(BulkLoad, StopsAtTheFirstMissingAnswerAndStillReleases) {
   const LoadFault cases[] = {
-      {"silent chunk 1 of preset 11", [](Rig& r) { r.unit.addFault(match::ReadChunk(0, 10, 1), Fault::Silent); }, 0,
-       10, 1, 10},
-      {"late chunk 0 of song 6", [](Rig& r) { r.unit.addFault(match::ReadChunk(1, 5, 0), Fault::Late); }, 1, 5, 0,
-       906},
+      {"silent chunk 1 of preset 11", [](Rig& r) { r.unit.addFault(match::ReadChunk(0, 10, 1), Fault::Silent); }, 0, 10,
+       1, 10},
+      {"late chunk 0 of song 6", [](Rig& r) { r.unit.addFault(match::ReadChunk(1, 5, 0), Fault::Late); }, 1, 5, 0, 906},
       {"silent hold", [](Rig& r) { r.unit.addFault(match::Kind(RequestKind::Hold), Fault::Silent); }, -1, -1, -1, 0},
       {"silent service block", [](Rig& r) { r.unit.addFault(match::ReadChunk(9, 0, 0), Fault::Silent); }, 9, 0, 0,
        1969},
@@ -213,7 +211,10 @@ TEST(PlanDump, AreaRowsAndRanges) {
     std::int64_t total;
   };
   const Case cases[] = {
-      {"All Data", 0, -1, -1,
+      {"All Data",
+       0,
+       -1,
+       -1,
        {{0, 0, 900}, {1, 0, 899}, {2, 0, 63}, {3, 0, 95}, {4, 0, 0}, {5, 0, 3}, {6, 0, 0}, {7, 0, 0}, {8, 0, 0}},
        1969},
       {"Presets 5..10", 1, 4, 9, {{0, 4, 9}}, 6},
@@ -319,10 +320,10 @@ TEST(BulkDump, GlobalSendsSysExRowsDeviceBlocksAndTheGlobalRecordInOrder) {
       kinds.back() += " +";
     }
   }
-  EXPECT_EQ(kinds, (std::vector<std::string>{
-                       "00 F3 09 05 00 00 F7 + + + +", "00 F3 09 05 00 01 F7 + + + +", "00 F3 09 05 00 02 F7 + + + +",
-                       "00 F3 09 05 00 03 F7 + + + +", "00 F3 09 06 00 00 F7 + + + +", "00 F3 09 07 00 00 F7 + + + +",
-                       "00 F3 09 08 00 00 F7 +"}));
+  EXPECT_EQ(kinds, (std::vector<std::string>{"00 F3 09 05 00 00 F7 + + + +", "00 F3 09 05 00 01 F7 + + + +",
+                                             "00 F3 09 05 00 02 F7 + + + +", "00 F3 09 05 00 03 F7 + + + +",
+                                             "00 F3 09 06 00 00 F7 + + + +", "00 F3 09 07 00 00 F7 + + + +",
+                                             "00 F3 09 08 00 00 F7 +"}));
 }
 
 TEST(BulkDump, SendsTheImageAsItWasAtTheStart) {
@@ -353,20 +354,62 @@ TEST(BulkDump, StopsOnlyBetweenRecordsWithReleaseAndReset) {
     std::pair<int, std::int64_t> next;  // the first record not sent
   };
   const Case cases[] = {
-      {"silent hold", [](Rig& r) { r.unit.addFault(match::Kind(RequestKind::Hold), Fault::Silent); }, -1, -1, -1, 0,
-       kLongWaitMs, {0, 0}},
-      {"silent header of preset 8", [](Rig& r) { r.unit.addFault(match::WriteHeader(0, 7), Fault::Silent); }, 0, 7,
-       -1, 7, kShortWaitMs, {0, 8}},
-      {"late header of preset 6", [](Rig& r) { r.unit.addFault(match::WriteHeader(0, 5), Fault::Late); }, 0, 5, -1, 5,
-       kShortWaitMs, {0, 6}},
-      {"late chunk 0 of preset 8", [](Rig& r) { r.unit.addFault(match::WriteChunk(0, 7, 0), Fault::Late); }, 0, 7, 0,
-       7, kShortWaitMs, {0, 8}},
-      {"late chunk 2 of preset 8", [](Rig& r) { r.unit.addFault(match::WriteChunk(0, 7, 2), Fault::Late); }, 0, 7, 2,
-       7, kShortWaitMs, {0, 8}},
-      {"silent chunk of the global preset", [](Rig& r) { r.unit.addFault(match::WriteChunk(0, 900, 1), Fault::Silent); },
-       0, 900, 1, 900, kShortWaitMs, {1, 0}},
-      {"silent chunk of the global record", [](Rig& r) { r.unit.addFault(match::WriteChunk(8, 0, 0), Fault::Silent); },
-       8, 0, 0, 1968, kShortWaitMs, {-1, -1}},
+      {"silent hold",
+       [](Rig& r) { r.unit.addFault(match::Kind(RequestKind::Hold), Fault::Silent); },
+       -1,
+       -1,
+       -1,
+       0,
+       kLongWaitMs,
+       {0, 0}},
+      {"silent header of preset 8",
+       [](Rig& r) { r.unit.addFault(match::WriteHeader(0, 7), Fault::Silent); },
+       0,
+       7,
+       -1,
+       7,
+       kShortWaitMs,
+       {0, 8}},
+      {"late header of preset 6",
+       [](Rig& r) { r.unit.addFault(match::WriteHeader(0, 5), Fault::Late); },
+       0,
+       5,
+       -1,
+       5,
+       kShortWaitMs,
+       {0, 6}},
+      {"late chunk 0 of preset 8",
+       [](Rig& r) { r.unit.addFault(match::WriteChunk(0, 7, 0), Fault::Late); },
+       0,
+       7,
+       0,
+       7,
+       kShortWaitMs,
+       {0, 8}},
+      {"late chunk 2 of preset 8",
+       [](Rig& r) { r.unit.addFault(match::WriteChunk(0, 7, 2), Fault::Late); },
+       0,
+       7,
+       2,
+       7,
+       kShortWaitMs,
+       {0, 8}},
+      {"silent chunk of the global preset",
+       [](Rig& r) { r.unit.addFault(match::WriteChunk(0, 900, 1), Fault::Silent); },
+       0,
+       900,
+       1,
+       900,
+       kShortWaitMs,
+       {1, 0}},
+      {"silent chunk of the global record",
+       [](Rig& r) { r.unit.addFault(match::WriteChunk(8, 0, 0), Fault::Silent); },
+       8,
+       0,
+       0,
+       1968,
+       kShortWaitMs,
+       {-1, -1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -414,8 +457,8 @@ TEST(BulkDump, ASingleLateOrMissingAnswerNeverTearsARecord) {
     std::int64_t record;
     int chunk;  // -1: the header
   };
-  const Place places[] = {{5, 0, -1}, {5, 0, 0}, {5, 1, 3}, {5, 3, 2}, {6, 0, -1}, {6, 0, 1}, {7, 0, 3}, {8, 0, -1},
-                          {8, 0, 0}};
+  const Place places[] = {{5, 0, -1}, {5, 0, 0}, {5, 1, 3},  {5, 3, 2}, {6, 0, -1},
+                          {6, 0, 1},  {7, 0, 3}, {8, 0, -1}, {8, 0, 0}};
   for (Fault fault : {Fault::Late, Fault::Silent}) {
     for (const Place& p : places) {
       SCOPED_TRACE(std::string(fault == Fault::Late ? "late" : "silent") + " area " + std::to_string(p.area) +
@@ -425,8 +468,8 @@ TEST(BulkDump, ASingleLateOrMissingAnswerNeverTearsARecord) {
       const auto old = std::make_unique<DeviceImage>(rig.unit.memory());
       auto image = std::make_unique<DeviceImage>();
       FillPattern(*image, 2);
-      rig.unit.addFault(p.chunk < 0 ? match::WriteHeader(p.area, p.record) : match::WriteChunk(p.area, p.record, p.chunk),
-                        fault);
+      rig.unit.addFault(
+          p.chunk < 0 ? match::WriteHeader(p.area, p.record) : match::WriteChunk(p.area, p.record, p.chunk), fault);
 
       const DumpPlan plan = PlanDump(5, 0, 0);
       const BulkOutcome outcome = BulkDump(rig.link(), *image, plan, {}, {});

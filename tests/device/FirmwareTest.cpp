@@ -49,7 +49,7 @@ TEST(SendFirmware, ProgressScheduleFollowsTheNumberOfLines) {
     std::pair<std::int64_t, int> last;
   };
   const Case cases[] = {
-      {1, 1, {1, 0}, {1, 0}},          // step 0: after every line from 1, always 0 %
+      {1, 1, {1, 0}, {1, 0}},  // step 0: after every line from 1, always 0 %
       {99, 99, {1, 0}, {99, 0}},
       {100, 100, {1, 1}, {100, 100}},  // step 1
       {150, 100, {1, 1}, {100, 100}},  // lines 101..150 go without one
@@ -70,7 +70,8 @@ TEST(SendFirmware, ProgressScheduleFollowsTheNumberOfLines) {
     const std::int64_t step = c.lastLine / 100;
     for (std::size_t k = 0; k < messages.size(); ++k) {
       // One message after each qualifying line, in order, never after line 0.
-      const std::int64_t line = step == 0 ? static_cast<std::int64_t>(k) + 1 : (static_cast<std::int64_t>(k) + 1) * step;
+      const std::int64_t line =
+          step == 0 ? static_cast<std::int64_t>(k) + 1 : (static_cast<std::int64_t>(k) + 1) * step;
       ASSERT_EQ(messages[k].first, line);
     }
     ASSERT_EQ(rig.shown.size(), messages.size());
@@ -116,8 +117,7 @@ TEST(SendFirmware, FirstMissingAcknowledgementEndsTheUpdate) {
       {"no acknowledgement of line 37", match::FirmwareLine(37), Fault::Silent, 37, false, 38, kShortWaitMs},
       {"late acknowledgement of line 150", match::FirmwareLine(150), Fault::Late, 150, false, 151, kShortWaitMs},
       {"wrong acknowledgement of progress 2", match::FirmwareProgress(2), Fault::WrongAnswer, 4, true, 5, 0},
-      {"no acknowledgement of progress 100", match::FirmwareProgress(100), Fault::Silent, 200, true, 201,
-       kShortWaitMs},
+      {"no acknowledgement of progress 100", match::FirmwareProgress(100), Fault::Silent, 200, true, 201, kShortWaitMs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,12 +168,9 @@ TEST(FirmwareAck, OnlyF0_06_F7InTheFirstThreeBytes) {
     bool ack;
   };
   const Case cases[] = {
-      {{0xF0, 0x06, 0xF7}, 3, true},
-      {{0xF0, 0x06, 0xF7, 0x12, 0x34}, 64, true},
-      {{0xF0, 0x06, 0x00}, 64, false},
-      {{0xF0, 0x06, 0xF7}, 2, false},
-      {{0xF0, 0x06, 0xF7}, 0, false},
-      {{0xF0, 0x07, 0xF7}, 3, false},
+      {{0xF0, 0x06, 0xF7}, 3, true},   {{0xF0, 0x06, 0xF7, 0x12, 0x34}, 64, true},
+      {{0xF0, 0x06, 0x00}, 64, false}, {{0xF0, 0x06, 0xF7}, 2, false},
+      {{0xF0, 0x06, 0xF7}, 0, false},  {{0xF0, 0x07, 0xF7}, 3, false},
       {{0xF1, 0x06, 0xF7}, 3, false},
   };
   for (const Case& c : cases) {

@@ -110,7 +110,7 @@ TEST(Exchange, DrainingStaleAnswersIsBounded) {
 
 std::vector<std::uint8_t> NormalAnswer(int major, int minor) {
   return {0xF0, 0x09, 0x01, 'P', 7, 9, 34, static_cast<std::uint8_t>(major), static_cast<std::uint8_t>(minor),
-          0, 0, 0, 0xF7};
+          0,    0,    0,    0xF7};
 }
 
 IdentifyResult Classify(const std::vector<std::uint8_t>& bytes, int length = -1) {
@@ -139,7 +139,10 @@ TEST(IdentifyAnswer, StateAndFirmwareRange) {
       {"byte 12 not F7", noEnd, -1, 0, false},
       {"normal form cut before byte 12", NormalAnswer(3, 71), 12, 0, false},
       {"update form", {0xF0, 0x09, 0x00, 'P', 7, 9, 34, 0xF7}, -1, 1, false},
-      {"update form, anything after byte 7", {0xF0, 0x09, 0x00, 'P', 7, 9, 34, 0xF7, 3, 71, 0xFF, 0x12, 0x00}, -1, 1,
+      {"update form, anything after byte 7",
+       {0xF0, 0x09, 0x00, 'P', 7, 9, 34, 0xF7, 3, 71, 0xFF, 0x12, 0x00},
+       -1,
+       1,
        false},
       {"update form without F7 at byte 7", {0xF0, 0x09, 0x00, 'P', 7, 9, 34, 0x00, 0xF7}, -1, 0, false},
       {"unknown mode byte", {0xF0, 0x09, 0x02, 'P', 7, 9, 34, 0xF7, 0, 0, 0, 0, 0xF7}, -1, 0, false},
@@ -179,7 +182,11 @@ TEST(Identify, StateFromTheUnitAndHandleAlwaysClosed) {
       {"normal mode", [](UnitEmulator&) {}, 2, false, 1},
       {"update mode", [](UnitEmulator& u) { u.setUpdateMode(true); }, 1, false, 1},
       {"old firmware", [](UnitEmulator& u) { u.setFirmware(3, 69); }, 0, true, 1},
-      {"garbled answer", [](UnitEmulator& u) { u.setIdentifyAnswer({0xF0, 0x19, 0x01}); }, 0, false, 1},
+      {"garbled answer",
+       [](UnitEmulator& u) {
+         u.setIdentifyAnswer({0xF0, 0x19, 0x01});
+       },
+       0, false, 1},
       {"no answer", [](UnitEmulator& u) { u.addFault(match::Any(), Fault::Silent); }, 0, false, 1},
       {"late answer", [](UnitEmulator& u) { u.addFault(match::Any(), Fault::Late); }, 0, false, 1},
       {"absent", [](UnitEmulator& u) { u.setPresent(false); }, 0, false, 0},
@@ -252,8 +259,8 @@ TEST(SendAlone, AnswerAbsenceAndNoUnit) {
   EXPECT_EQ(SendAlone(unit, ResetRequest(), 0), std::optional<bool>(true));
   EXPECT_EQ(time.nowMs(), kLongWaitMs);
 
-  EXPECT_EQ(Hex(unit.received()), (std::vector<std::string>{"00 F4 09 00 03 84 F7", "00 F4 09 00 00 05 F7",
-                                                             "00 F1 7F F7"}));
+  EXPECT_EQ(Hex(unit.received()),
+            (std::vector<std::string>{"00 F4 09 00 03 84 F7", "00 F4 09 00 00 05 F7", "00 F1 7F F7"}));
 
   unit.setPresent(false);
   EXPECT_EQ(SendAlone(unit, HoldRequest(), kLongWaitMs), std::nullopt);
@@ -268,7 +275,9 @@ TEST(WideToUtf8, EncodesEveryPlaneAndReplacesNonScalars) {
   EXPECT_EQ(WideToUtf8(L"Zandorvik Controller"), "Zandorvik Controller");
   EXPECT_EQ(WideToUtf8(L"\u00e9\u20ac\U0001F3B8"), "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB8");
   const wchar_t surrogate[] = {L'a', static_cast<wchar_t>(0xD800), L'b', 0};
-  EXPECT_EQ(WideToUtf8(surrogate), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(WideToUtf8(surrogate),
+            "a\xEF\xBF\xBD"
+            "b");
   EXPECT_EQ(WideToUtf8(nullptr), "");
 }
 

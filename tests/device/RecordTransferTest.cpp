@@ -28,9 +28,9 @@ std::span<const Byte> Target(const DeviceImage& image, const std::array<Byte, 25
 
 const std::vector<RecordCase>& ReadCases() {
   static const std::vector<RecordCase> cases = {
-      {0, 4, {4}, 3},     {0, 900, {900}, 3}, {1, 299, {299}, 1},          {2, 63, {63}, 4},
-      {3, 95, {95}, 2},   {4, 0, {0}, 4},     {5, 17, {0, 1, 2, 3}, 4},    {6, 0, {0}, 4},
-      {7, 0, {0}, 4},     {8, 0, {0}, 1},     {8, 1, {0, 0}, 1},           {9, 0, {0}, 1},
+      {0, 4, {4}, 3},   {0, 900, {900}, 3}, {1, 299, {299}, 1},       {2, 63, {63}, 4},
+      {3, 95, {95}, 2}, {4, 0, {0}, 4},     {5, 17, {0, 1, 2, 3}, 4}, {6, 0, {0}, 4},
+      {7, 0, {0}, 4},   {8, 0, {0}, 1},     {8, 1, {0, 0}, 1},        {9, 0, {0}, 1},
   };
   return cases;
 }
@@ -150,8 +150,8 @@ TEST(ReadRecord, YieldsBeforeEveryChunkRequest) {
 
 const std::vector<RecordCase>& WriteCases() {
   static const std::vector<RecordCase> cases = {
-      {0, 4, {4}, 3},  {0, 900, {900}, 3}, {1, 299, {299}, 1},       {2, 0, {0}, 4}, {3, 95, {95}, 2},
-      {4, 0, {0}, 4},  {5, 2, {0, 1, 2, 3}, 4}, {6, 0, {0}, 4}, {7, 0, {0}, 4}, {8, 0, {0}, 1}, {9, 0, {0}, 1},
+      {0, 4, {4}, 3},          {0, 900, {900}, 3}, {1, 299, {299}, 1}, {2, 0, {0}, 4}, {3, 95, {95}, 2}, {4, 0, {0}, 4},
+      {5, 2, {0, 1, 2, 3}, 4}, {6, 0, {0}, 4},     {7, 0, {0}, 4},     {8, 0, {0}, 1}, {9, 0, {0}, 1},
   };
   return cases;
 }
@@ -270,8 +270,8 @@ TEST(WriteRecord, ALateOrMissingAnswerStillSendsTheWholeRecord) {
 }
 
 TEST(RecordTransfer, ArgumentsOutsideTheAreaSendNothing) {
-  const std::pair<int, std::int64_t> cases[] = {{-1, 0}, {10, 0}, {255, 0}, {0, 901}, {1, 900}, {2, 64},
-                                               {3, 96}, {0, -1}, {4, -1}, {8, 65536}};
+  const std::pair<int, std::int64_t> cases[] = {{-1, 0}, {10, 0}, {255, 0}, {0, 901}, {1, 900},
+                                                {2, 64}, {3, 96}, {0, -1},  {4, -1},  {8, 65536}};
   for (auto [area, record] : cases) {
     SCOPED_TRACE("area " + std::to_string(area) + " record " + std::to_string(record));
     Rig rig;

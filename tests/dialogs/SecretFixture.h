@@ -27,8 +27,8 @@ inline std::string FirstDifference(const DeviceImage& before, const DeviceImage&
       for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i] != b[i]) {
           std::ostringstream text;
-          text << "device area " << area << " record " << record << " byte " << i << ": " << int(a[i])
-               << " -> " << int(b[i]);
+          text << "device area " << area << " record " << record << " byte " << i << ": " << int(a[i]) << " -> "
+               << int(b[i]);
           return text.str();
         }
       }
@@ -45,9 +45,7 @@ inline QStringList Rows(const QComboBox* popup) {
 
 class SecretFixture : public ::testing::Test {
  protected:
-  SecretFixture() : unit(&time), main(std::make_unique<Main>(unit, time, &prompter)) {
-    main->ShowServiceWindow();
-  }
+  SecretFixture() : unit(&time), main(std::make_unique<Main>(unit, time, &prompter)) { main->ShowServiceWindow(); }
 
   Module1& m() { return main->module(); }
   WindowSecret* w() { return main->ServiceWindow(); }

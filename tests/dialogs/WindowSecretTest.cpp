@@ -1,16 +1,14 @@
 // The "Data Show" window: layout, choosers, Show, Edit and Apply.
-#include <QScrollBar>
 #include <QBrush>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <functional>
 #include <vector>
 
-#include "support_ui/PageProbe.h"
-#include "support_ui/Placement.h"
 #include "SecretFixture.h"
 #include "app/Main.h"
 #include "dialogs/ServiceAreas.h"
@@ -18,6 +16,8 @@
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
+#include "support_ui/PageProbe.h"
+#include "support_ui/Placement.h"
 #include "widgets/Look.h"
 
 namespace zv::test {
@@ -42,20 +42,13 @@ TEST_F(WindowSecretTest, WindowAndControlsStandWhereTheyBelong) {
     QRect rect;       // window coordinates
   };
   const std::vector<Place> places = {
-      {"RoundRectangle2", nullptr, {50, 33, 570, 50}},
-      {"Lbl_Sd2", "RoundRectangle2", {64, 47, 40, 20}},
-      {"Dcb_SdArea", "RoundRectangle2", {114, 46, 150, 22}},
-      {"Lbl_Sd3", "RoundRectangle2", {280, 47, 40, 20}},
-      {"Dcb_SdAddress", "RoundRectangle2", {330, 46, 150, 22}},
-      {"Btn_SdShow", "RoundRectangle2", {510, 48, 80, 22}},
-      {"RoundRectangle4", nullptr, {650, 33, 500, 50}},
-      {"Lbl_Sd4", "RoundRectangle4", {664, 47, 33, 20}},
-      {"Dcb_SdData1", "RoundRectangle4", {707, 46, 80, 22}},
-      {"Lbl_Sd5", "RoundRectangle4", {800, 47, 33, 20}},
-      {"Dcb_SdData2", "RoundRectangle4", {843, 46, 80, 22}},
-      {"Btn_SdEdit", "RoundRectangle4", {953, 48, 80, 22}},
-      {"Btn_SdApply", "RoundRectangle4", {1052, 48, 80, 22}},
-      {"RoundRectangle3", nullptr, {50, 110, 1100, 260}},
+      {"RoundRectangle2", nullptr, {50, 33, 570, 50}},           {"Lbl_Sd2", "RoundRectangle2", {64, 47, 40, 20}},
+      {"Dcb_SdArea", "RoundRectangle2", {114, 46, 150, 22}},     {"Lbl_Sd3", "RoundRectangle2", {280, 47, 40, 20}},
+      {"Dcb_SdAddress", "RoundRectangle2", {330, 46, 150, 22}},  {"Btn_SdShow", "RoundRectangle2", {510, 48, 80, 22}},
+      {"RoundRectangle4", nullptr, {650, 33, 500, 50}},          {"Lbl_Sd4", "RoundRectangle4", {664, 47, 33, 20}},
+      {"Dcb_SdData1", "RoundRectangle4", {707, 46, 80, 22}},     {"Lbl_Sd5", "RoundRectangle4", {800, 47, 33, 20}},
+      {"Dcb_SdData2", "RoundRectangle4", {843, 46, 80, 22}},     {"Btn_SdEdit", "RoundRectangle4", {953, 48, 80, 22}},
+      {"Btn_SdApply", "RoundRectangle4", {1052, 48, 80, 22}},    {"RoundRectangle3", nullptr, {50, 110, 1100, 260}},
       {"Lbx_ShowData", "RoundRectangle3", {60, 120, 1080, 240}},
   };
   for (const Place& p : places) {
@@ -84,9 +77,8 @@ TEST_F(WindowSecretTest, OpensOnPresetOneWithNoByteChosenAndAnEmptyView) {
   WindowSecret* win = w();
   EXPECT_EQ(win->SdArea(), 0);
   EXPECT_EQ(win->SdAddress(), 0);
-  EXPECT_EQ(Rows(win->Dcb_SdArea),
-            QStringList({"Preset", "Song", "Setlist", "Switch", "Global", "PageTitle", "Device Title",
-                         "Device Info", "SysEx", "Secret"}));
+  EXPECT_EQ(Rows(win->Dcb_SdArea), QStringList({"Preset", "Song", "Setlist", "Switch", "Global", "PageTitle",
+                                                "Device Title", "Device Info", "SysEx", "Secret"}));
   EXPECT_EQ(win->Dcb_SdArea->selectedRow(), 0);
   EXPECT_EQ(win->Dcb_SdAddress->count(), 901);
   EXPECT_EQ(win->Dcb_SdAddress->selectedRow(), 0);
@@ -306,14 +298,14 @@ TEST_F(WindowSecretTest, ApplyResetsEveryPageCursorAndRedrawsFromTheImage) {
   Ctn_Sw* sw = main->Ctn_Sw1();
   Ctn_Glb* glb = main->Ctn_Glb1();
   const std::vector<std::pair<const char*, std::int64_t*>> cursors = {
-      {"Ctn_Pst.NrPgOnPst", &PageProbe::Of(*pst).NrPgOnPst}, {"Ctn_Sw.NrPgOnSw", &PageProbe::Of(*sw).NrPgOnSw},
-      {"Ctn_Pst.RowPst", &PageProbe::Of(*pst).RowPst},       {"Ctn_Pst.RowMidi", &PageProbe::Of(*pst).RowMidi},
-      {"Ctn_Ss.RowSng", &PageProbe::Of(*ss).RowSng},         {"Ctn_Ss.RowSet", &PageProbe::Of(*ss).RowSet},
+      {"Ctn_Pst.NrPgOnPst", &PageProbe::Of(*pst).NrPgOnPst},   {"Ctn_Sw.NrPgOnSw", &PageProbe::Of(*sw).NrPgOnSw},
+      {"Ctn_Pst.RowPst", &PageProbe::Of(*pst).RowPst},         {"Ctn_Pst.RowMidi", &PageProbe::Of(*pst).RowMidi},
+      {"Ctn_Ss.RowSng", &PageProbe::Of(*ss).RowSng},           {"Ctn_Ss.RowSet", &PageProbe::Of(*ss).RowSet},
       {"Ctn_Ss.RowPstInSng", &PageProbe::Of(*ss).RowPstInSng}, {"Ctn_Ss.RowSngInSet", &PageProbe::Of(*ss).RowSngInSet},
-      {"Ctn_Ss.RowAvPst", &PageProbe::Of(*ss).RowAvPst},     {"Ctn_Ss.RowAvSng", &PageProbe::Of(*ss).RowAvSng},
-      {"Ctn_Sw.RowMidi", &PageProbe::Of(*sw).RowMidi},       {"Ctn_Sw.RowAud", &PageProbe::Of(*sw).RowAud},
-      {"Ctn_Glb.RowAud", &PageProbe::Of(*glb).RowAud},       {"Ctn_Glb.RowDev", &PageProbe::Of(*glb).RowDev},
-      {"Ctn_Glb.RowMidi", &PageProbe::Of(*glb).RowMidi},     {"Ctn_Glb.RowOth", &PageProbe::Of(*glb).RowOth},
+      {"Ctn_Ss.RowAvPst", &PageProbe::Of(*ss).RowAvPst},       {"Ctn_Ss.RowAvSng", &PageProbe::Of(*ss).RowAvSng},
+      {"Ctn_Sw.RowMidi", &PageProbe::Of(*sw).RowMidi},         {"Ctn_Sw.RowAud", &PageProbe::Of(*sw).RowAud},
+      {"Ctn_Glb.RowAud", &PageProbe::Of(*glb).RowAud},         {"Ctn_Glb.RowDev", &PageProbe::Of(*glb).RowDev},
+      {"Ctn_Glb.RowMidi", &PageProbe::Of(*glb).RowMidi},       {"Ctn_Glb.RowOth", &PageProbe::Of(*glb).RowOth},
       {"Ctn_Glb.RowSys", &PageProbe::Of(*glb).RowSys},
   };
   std::int64_t n = 1;

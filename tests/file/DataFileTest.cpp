@@ -20,8 +20,8 @@ struct Field {
   int last;
 };
 constexpr Field kTitleFields[] = {
-    {AreaPst, 176, 191}, {AreaSng, 48, 63},     {AreaSet, 240, 255},
-    {AreaSw, 112, 127},  {AreaPgTtl, 0, 255},   {AreaDevTtl, 0, 255},
+    {AreaPst, 176, 191}, {AreaSng, 48, 63},   {AreaSet, 240, 255},
+    {AreaSw, 112, 127},  {AreaPgTtl, 0, 255}, {AreaDevTtl, 0, 255},
 };
 
 bool InTitle(int area, int byte) {
@@ -86,16 +86,31 @@ TEST_F(DataFileTest, FrameOffsetsFollowTheAreaTable) {
     std::size_t offset;
   };
   const Case cases[] = {
-      {0, 0, 0, 0},           {0, 5, 2, 1207},        {0, 900, 2, 191842},
-      {1, 0, 0, 191913},      {1, 300, 0, 213213},    {1, 899, 0, 255742},
-      {2, 0, 0, 255813},      {3, 0, 0, 273989},      {3, 95, 1, 287550},
-      {4, 0, 0, 287621},      {5, 0, 0, 287905},      {5, 3, 3, 288970},
-      {6, 0, 0, 289041},      {7, 0, 0, 289325},      {8, 0, 0, 289609},
+      {0, 0, 0, 0},
+      {0, 5, 2, 1207},
+      {0, 900, 2, 191842},
+      {1, 0, 0, 191913},
+      {1, 300, 0, 213213},
+      {1, 899, 0, 255742},
+      {2, 0, 0, 255813},
+      {3, 0, 0, 273989},
+      {3, 95, 1, 287550},
+      {4, 0, 0, 287621},
+      {5, 0, 0, 287905},
+      {5, 3, 3, 288970},
+      {6, 0, 0, 289041},
+      {7, 0, 0, 289325},
+      {8, 0, 0, 289609},
       {9, 0, 0, 289680},
       // outside the image
-      {-1, 0, 0, kFileSize},  {10, 0, 0, kFileSize},  {0, 901, 0, kFileSize},
-      {0, -1, 0, kFileSize},  {0, 0, 3, kFileSize},   {1, 0, 1, kFileSize},
-      {4, 1, 0, kFileSize},   {9, 0, -1, kFileSize},
+      {-1, 0, 0, kFileSize},
+      {10, 0, 0, kFileSize},
+      {0, 901, 0, kFileSize},
+      {0, -1, 0, kFileSize},
+      {0, 0, 3, kFileSize},
+      {1, 0, 1, kFileSize},
+      {4, 1, 0, kFileSize},
+      {9, 0, -1, kFileSize},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FrameOffset(c.area, c.record, c.chunk), c.offset)
@@ -170,8 +185,7 @@ TEST_F(DataFileTest, FileMakeLeavesBufferBeyondTheFileAlone) {
   std::fill(m->BufferOut.begin(), m->BufferOut.end(), Byte{0xAA});
   FileMake(*m);
   EXPECT_EQ(m->BufferOut[kFileSize - 1], 0xF7);
-  EXPECT_TRUE(std::all_of(m->BufferOut.begin() + kFileSize, m->BufferOut.end(),
-                          [](Byte b) { return b == 0xAA; }));
+  EXPECT_TRUE(std::all_of(m->BufferOut.begin() + kFileSize, m->BufferOut.end(), [](Byte b) { return b == 0xAA; }));
 }
 
 TEST_F(DataFileTest, RoundTripRestoresTheImage) {
@@ -246,8 +260,8 @@ TEST_F(DataFileTest, BadFrameNamesTheFrameAndLeavesImageAlone) {
 TEST_F(DataFileTest, FirstBadFrameDecides) {
   PatternFile();
   const DeviceImage current = m->image();
-  m->BufferIn[289750] = 0;                       // service block
-  m->BufferIn[FrameOffset(6, 0, 2) + 5] = 3;     // device titles, chunk 2
+  m->BufferIn[289750] = 0;                    // service block
+  m->BufferIn[FrameOffset(6, 0, 2) + 5] = 3;  // device titles, chunk 2
   FileArrange(*m, error);
   EXPECT_EQ(error, "Invalid Header !!!  6 0 2");
   EXPECT_TRUE(m->image() == current);
@@ -284,7 +298,7 @@ TEST_F(DataFileTest, TitleAndSysExBytesAreCleaned) {
     Byte sysex;  // what a SysEx byte becomes
   };
   const Case cases[] = {
-      {0, 32, 0},     {31, 32, 31},   {32, 32, 32},    {65, 65, 65},   {122, 122, 122},
+      {0, 32, 0},     {31, 32, 31},   {32, 32, 32},   {65, 65, 65},   {122, 122, 122},
       {123, 32, 123}, {127, 32, 127}, {128, 32, 128}, {129, 32, 128}, {255, 32, 128},
   };
   for (const Case& c : cases) {
@@ -303,13 +317,17 @@ TEST_F(DataFileTest, TitleAndSysExBytesAreCleaned) {
         std::span<const Byte> rec = Record(m->image(), a, r);
         for (int i = 0; i < static_cast<int>(rec.size()); ++i) {
           int want = v;
-          if (InTitle(a, i)) want = c.title;
-          else if (a == AreaSys) want = c.sysex;
-          else if (a == AreaSw && i == 59 && v != 0) want = 0;  // both LED colours set
-          else if (a == AreaSec && i == 16) want = 3;            // stamped by the writer
-          else if (a == AreaSec && i == 17) want = 71;
-          ASSERT_EQ(rec[i], want) << "stored " << v << " area " << a << " record " << r
-                                  << " byte " << i;
+          if (InTitle(a, i))
+            want = c.title;
+          else if (a == AreaSys)
+            want = c.sysex;
+          else if (a == AreaSw && i == 59 && v != 0)
+            want = 0;  // both LED colours set
+          else if (a == AreaSec && i == 16)
+            want = 3;  // stamped by the writer
+          else if (a == AreaSec && i == 17)
+            want = 71;
+          ASSERT_EQ(rec[i], want) << "stored " << v << " area " << a << " record " << r << " byte " << i;
         }
       }
     }

@@ -139,14 +139,11 @@ TEST(FirmwareFile, FileThatDoesNotFitTheBuffer) {
   };
   const Case cases[] = {
       {"second line of 52 bytes", File().lines(1).add(Line(52)).lines(3).bytes, 1, "line 2 "},
-      {"first line of 52 bytes before the end line", File().add(Line(52)).add(EndLine()).bytes, 0,
-       "line 1 "},
+      {"first line of 52 bytes before the end line", File().add(Line(52)).add(EndLine()).bytes, 0, "line 1 "},
       {"52 bytes without 0xF7 at the end", File().lines(5).add(Bytes(52, 1)).bytes, 5, "line 6 "},
       {"a line after 20,001 lines", File().lines(20002).bytes, 20001, "20001 lines"},
-      {"the end line after 20,001 lines", File().lines(20001).add(EndLine()).bytes, 20001,
-       "20001 lines"},
-      {"bytes without 0xF7 after 20,001 lines", File().lines(20001).add({1}).bytes, 20001,
-       "20001 lines"},
+      {"the end line after 20,001 lines", File().lines(20001).add(EndLine()).bytes, 20001, "20001 lines"},
+      {"bytes without 0xF7 after 20,001 lines", File().lines(20001).add({1}).bytes, 20001, "20001 lines"},
   };
   for (const Case& c : cases) {
     const FirmwareRead read = ReadFirmware(c.bytes);
@@ -171,8 +168,7 @@ TEST(FirmwareFile, ProgressShowsEvenPercentagesOnce) {
   EXPECT_EQ(shown(File().lines(279).bytes), std::vector<int>{});
   EXPECT_EQ(shown(File().lines(280).bytes), std::vector<int>{2});
   EXPECT_EQ(shown(File().lines(559).bytes), std::vector<int>{2});  // 3 % is odd
-  EXPECT_EQ(shown(File().lines(13999).bytes),
-            std::vector<int>(all.begin(), all.end() - 1));
+  EXPECT_EQ(shown(File().lines(13999).bytes), std::vector<int>(all.begin(), all.end() - 1));
   EXPECT_EQ(shown(File().lines(14000).bytes), all);
   EXPECT_EQ(shown(File().lines(20001).bytes), all);
   // The end line stops the reading before its count is shown.

@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <span>
 #include <string>
@@ -90,8 +90,8 @@ void FillPattern(zv::DeviceImage& image, std::uint8_t seed) {
     for (int r = 0; r <= zv::LastRecord(area); ++r) {
       std::span<Byte> record = zv::Record(image, area, r);
       for (std::size_t i = 0; i < record.size(); ++i) {
-        record[i] = static_cast<Byte>((seed * 131u + static_cast<unsigned>(area) * 53u +
-                                       static_cast<unsigned>(r) * 29u + i * 7u) ^ (i >> 3));
+        record[i] = static_cast<Byte>(
+            (seed * 131u + static_cast<unsigned>(area) * 53u + static_cast<unsigned>(r) * 29u + i * 7u) ^ (i >> 3));
       }
     }
   }
@@ -143,8 +143,9 @@ void FuzzDataFileEdits(std::span<const std::uint8_t> bytes) {
   m.BufferIn.assign(zv::kTransferBufferSize, 0);
   std::copy_n(m.BufferOut.begin(), zv::file::kFileSize, m.BufferIn.begin());
   for (std::size_t i = 1; i + 4 <= bytes.size(); i += 4) {
-    const std::size_t offset = (static_cast<std::size_t>(bytes[i]) << 16 | static_cast<std::size_t>(bytes[i + 1]) << 8 |
-                                bytes[i + 2]) % zv::file::kFileSize;
+    const std::size_t offset =
+        (static_cast<std::size_t>(bytes[i]) << 16 | static_cast<std::size_t>(bytes[i + 1]) << 8 | bytes[i + 2]) %
+        zv::file::kFileSize;
     m.BufferIn[offset] = bytes[i + 3];
   }
   OpenAndCheck(m);

@@ -21,13 +21,13 @@ using namespace test;
 // The factory preset record; programChange is byte 2 of MIDI message 0, or -1 for none.
 std::vector<int> FactoryPreset(int programChange, const std::string& title) {
   const auto midi0 = programChange < 0 ? Repeat(4, 0) : std::vector<int>{1, 0, programChange, 0};
-  return Repeat(6, 0) + std::vector<int>{7, 0, 1} + Repeat(7, 0)                 // press set
-         + Repeat(16, 0)                                                       // hold set
-         + std::vector<int>{97, 97} + Repeat(6, 0) + Repeat(16, 31)               // volumes, 34..55
+  return Repeat(6, 0) + std::vector<int>{7, 0, 1} + Repeat(7, 0)                   // press set
+         + Repeat(16, 0)                                                           // hold set
+         + std::vector<int>{97, 97} + Repeat(6, 0) + Repeat(16, 31)                // volumes, 34..55
          + std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 31}  // line A
-         + Repeat(13, 31) + std::vector<int>{14, 16, 31}                       // line B
-         + Repeat(16, 31)                                                      // 88..103
-         + std::vector<int>{0, 0, 128, 127, 0, 128, 0, 39}                  // pedal, 110, tempo
+         + Repeat(13, 31) + std::vector<int>{14, 16, 31}                           // line B
+         + Repeat(16, 31)                                                          // 88..103
+         + std::vector<int>{0, 0, 128, 127, 0, 128, 0, 39}                         // pedal, 110, tempo
          + midi0 + Repeat(60, 0) + Title(title);
 }
 
@@ -39,9 +39,8 @@ TEST(FactoryPresets, Records) {
     std::string title;
   };
   const Case cases[] = {
-      {0, 0, "Preset.001"},    {1, 1, "Preset.002"},    {99, 99, "Preset.100"},
-      {127, 127, "Preset.128"}, {128, -1, "Preset.129"}, {899, -1, "Preset.900"},
-      {900, -1, "Global.Pst"},
+      {0, 0, "Preset.001"},    {1, 1, "Preset.002"},    {99, 99, "Preset.100"},  {127, 127, "Preset.128"},
+      {128, -1, "Preset.129"}, {899, -1, "Preset.900"}, {900, -1, "Global.Pst"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
@@ -71,7 +70,8 @@ TEST(FactorySetlists, Records) {
 TEST(FactoryBlocks, PageTitles) {
   auto m = test::DefaultModule();
   std::vector<int> expected;
-  for (int p = 0; p < 16; ++p) expected = expected + std::vector<int>{'P', 'a', 'g', 'e', '.', 49 + p} + Repeat(10, ' ');
+  for (int p = 0; p < 16; ++p)
+    expected = expected + std::vector<int>{'P', 'a', 'g', 'e', '.', 49 + p} + Repeat(10, ' ');
   EXPECT_EQ(Bytes(m->DataPgTtl), expected);
 }
 
@@ -91,7 +91,7 @@ TEST(FactoryBlocks, DeviceTitlesAndTable) {
 TEST(FactoryBlocks, GlobalRecord) {
   auto m = test::DefaultModule();
   const std::vector<int> general = {0, 16, 0, 0, 0, 0, 3, 0, 128, 127, 0, 10, 0, 128, 127, 0};
-  const std::vector<int> audio = {0, 0, 0, 0, 0, 0, 12, 0};           // 17..24
+  const std::vector<int> audio = {0, 0, 0, 0, 0, 0, 12, 0};          // 17..24
   const std::vector<int> others = {0, 1, 5, 179, 3, 4, 1, 5, 0, 0};  // 27..36
   const auto expected = general + Repeat(1, 0) + audio + Repeat(2, 0) + others + Repeat(27, 0);
   EXPECT_EQ(Bytes(m->DataGlb), expected);
@@ -105,7 +105,8 @@ TEST(FactoryBlocks, SysExTableIsEmpty) {
 
 TEST(FactoryBlocks, ServiceBlockEndsWithVersionStamp) {
   auto m = test::DefaultModule();
-  EXPECT_EQ(Bytes(m->DataSec), (std::vector<int>{80, 0, 9, 0} + Repeat(12, 0) + std::vector<int>{3, 71} + Repeat(46, 0)));
+  EXPECT_EQ(Bytes(m->DataSec),
+            (std::vector<int>{80, 0, 9, 0} + Repeat(12, 0) + std::vector<int>{3, 71} + Repeat(46, 0)));
 
   m->Version = {259, 327, 0};  // low 8 bits only
   DataDefault(*m);
@@ -174,8 +175,8 @@ TEST(SingleRecordDefaults, MatchTheWholeImageFillForEveryRecord) {
 TEST(SingleRecordDefaults, IndexOutsideTheTableChangesNothing) {
   auto image = std::make_unique<DeviceImage>();
   for (const auto& reset : kResets) {
-    for (std::int64_t r : {std::int64_t{-1}, std::int64_t{kAreas[reset.area].records}, std::int64_t{65535},
-                           INT64_MAX, INT64_MIN}) {
+    for (std::int64_t r :
+         {std::int64_t{-1}, std::int64_t{kAreas[reset.area].records}, std::int64_t{65535}, INT64_MAX, INT64_MIN}) {
       reset.reset(*image, r);
     }
   }

@@ -22,9 +22,15 @@ TEST(BitHelpers, TestSetAndClearTheTwelveBits) {
     std::int64_t clear;
   };
   const Case cases[] = {
-      {5, 0, true, 5, 4},        {5, 1, false, 7, 5},     {7, 1, true, 7, 5},
-      {7, 0, true, 7, 6},        {6, 0, false, 7, 6},     {2048, 11, true, 2048, 0},
-      {0, 11, false, 2048, 0},   {-1, 3, true, -1, -9},   {4096, 11, false, 4096 + 2048, 4096},
+      {5, 0, true, 5, 4},
+      {5, 1, false, 7, 5},
+      {7, 1, true, 7, 5},
+      {7, 0, true, 7, 6},
+      {6, 0, false, 7, 6},
+      {2048, 11, true, 2048, 0},
+      {0, 11, false, 2048, 0},
+      {-1, 3, true, -1, -9},
+      {4096, 11, false, 4096 + 2048, 4096},
       {0x0F0F, 8, true, 0x0F0F, 0x0E0F},
   };
   for (const auto& c : cases) {
@@ -60,9 +66,11 @@ TEST(BcdConv, SplitsIntoHundredsTensOnes) {
     std::array<std::int64_t, 3> digits;
   };
   const Case cases[] = {
-      {0, {0, 0, 0}},      {7, {0, 0, 7}},        {64, {0, 6, 4}},      {100, {1, 0, 0}},
-      {900, {9, 0, 0}},    {999, {9, 9, 9}},      {1234, {12, 3, 4}},   {-123, {-1, -2, -3}},
-      {-5, {0, 0, -5}},    {INT64_MIN, {INT64_MIN / 100, 0, -8}},
+      {0, {0, 0, 0}},     {7, {0, 0, 7}},
+      {64, {0, 6, 4}},    {100, {1, 0, 0}},
+      {900, {9, 0, 0}},   {999, {9, 9, 9}},
+      {1234, {12, 3, 4}}, {-123, {-1, -2, -3}},
+      {-5, {0, 0, -5}},   {INT64_MIN, {INT64_MIN / 100, 0, -8}},
   };
   auto m = test::NewModule();
   for (const auto& c : cases) {
@@ -84,7 +92,9 @@ TEST(TitleText, TrimsBytesUpToBlankAtBothEndsOnly) {
       {"Device.01       ", "Device.01"},
       {" Ab  cd         ", "Ab  cd"},
       {std::string("\t\r\n\x1f") + "x y" + std::string(9, '\0'), "x y"},
-      {std::string("a\x01") + "b" + std::string(13, ' '), "a\x01" "b"},
+      {std::string("a\x01") + "b" + std::string(13, ' '),
+       "a\x01"
+       "b"},
       {std::string("!").append(14, ' ').append("~"), std::string("!").append(14, ' ').append("~")},
       {"\xff\x80" + std::string(14, ' '), "\xff\x80"},
       {"0123456789abcdef", "0123456789abcdef"},
@@ -150,8 +160,8 @@ TEST(DevTtlRtn, TrimmedTitleOfDevicesZeroToFifteen) {
 
 TEST(DevTtlRtn, AnyOtherDeviceNumberGivesEmptyText) {
   auto m = test::DefaultModule();
-  for (std::int64_t n : {std::int64_t{-1}, std::int64_t{16}, std::int64_t{17}, std::int64_t{255},
-                         INT64_MAX, INT64_MIN}) {
+  for (std::int64_t n :
+       {std::int64_t{-1}, std::int64_t{16}, std::int64_t{17}, std::int64_t{255}, INT64_MAX, INT64_MIN}) {
     EXPECT_EQ(DevTtlRtn(*m, n), "") << n;
   }
 }

@@ -27,8 +27,8 @@ std::vector<std::int64_t> AnyIndex() {
 
 // spanAt(i) must be the len bytes at base + stride * i for i in 0..count-1, and empty otherwise.
 template <class Rec>
-void ExpectSlots(const Rec& rec, const std::function<std::span<const Byte>(std::int64_t)>& spanAt, int count,
-                 int base, int stride, int len) {
+void ExpectSlots(const Rec& rec, const std::function<std::span<const Byte>(std::int64_t)>& spanAt, int count, int base,
+                 int stride, int len) {
   for (std::int64_t i : AnyIndex()) {
     const auto s = spanAt(i);
     if (i >= 0 && i < count) {
@@ -47,31 +47,38 @@ TEST(LayoutSlots, RepeatedFieldsOfRecords) {
   const auto& swRec = c.DataSw[5];
   {
     SCOPED_TRACE("routing line");
-    ExpectSlots(pstRec, [&](auto i) { return pst::Line(pstRec, i); }, 2, 56, 16, 16);
+    ExpectSlots(
+        pstRec, [&](auto i) { return pst::Line(pstRec, i); }, 2, 56, 16, 16);
   }
   {
     SCOPED_TRACE("preset MIDI message");
-    ExpectSlots(pstRec, [&](auto i) { return pst::Midi(pstRec, i); }, 16, 112, 4, 4);
+    ExpectSlots(
+        pstRec, [&](auto i) { return pst::Midi(pstRec, i); }, 16, 112, 4, 4);
   }
   {
     SCOPED_TRACE("song entry");
-    ExpectSlots(c.DataSng[5], [&](auto i) { return sng::Entry(c.DataSng[5], i); }, 12, 0, 4, 4);
+    ExpectSlots(
+        c.DataSng[5], [&](auto i) { return sng::Entry(c.DataSng[5], i); }, 12, 0, 4, 4);
   }
   {
     SCOPED_TRACE("setlist position");
-    ExpectSlots(c.DataSet[5], [&](auto i) { return set::Position(c.DataSet[5], i); }, 120, 0, 2, 2);
+    ExpectSlots(
+        c.DataSet[5], [&](auto i) { return set::Position(c.DataSet[5], i); }, 120, 0, 2, 2);
   }
   {
     SCOPED_TRACE("switch MIDI message, press");
-    ExpectSlots(swRec, [&](auto i) { return sw::Midi(swRec, sw::kPressBlock, i); }, 8, 16, 5, 5);
+    ExpectSlots(
+        swRec, [&](auto i) { return sw::Midi(swRec, sw::kPressBlock, i); }, 8, 16, 5, 5);
   }
   {
     SCOPED_TRACE("switch MIDI message, hold");
-    ExpectSlots(swRec, [&](auto i) { return sw::Midi(swRec, sw::kHoldBlock, i); }, 8, 72, 5, 5);
+    ExpectSlots(
+        swRec, [&](auto i) { return sw::Midi(swRec, sw::kHoldBlock, i); }, 8, 72, 5, 5);
   }
   {
     SCOPED_TRACE("device entry");
-    ExpectSlots(c.DataDevInfo, [&](auto i) { return dev::Entry(c.DataDevInfo, i); }, 16, 0, 16, 16);
+    ExpectSlots(
+        c.DataDevInfo, [&](auto i) { return dev::Entry(c.DataDevInfo, i); }, 16, 0, 16, 16);
   }
   {
     SCOPED_TRACE("global section");
@@ -188,8 +195,8 @@ TEST(LayoutCodes, VolumeRowTexts) {
     int row;
     const char* text;
   };
-  const Case cases[] = {{0, "-48.5 dB"}, {1, "-48.0 dB"}, {2, "-47.5 dB"}, {95, "-1.0 dB"}, {96, "-0.5 dB"},
-                        {97, " 0.0 dB"}, {98, "+0.5 dB"},  {99, "+1.0 dB"},  {126, "+14.5 dB"}, {127, "+15.0 dB"}};
+  const Case cases[] = {{0, "-48.5 dB"}, {1, "-48.0 dB"}, {2, "-47.5 dB"}, {95, "-1.0 dB"},   {96, "-0.5 dB"},
+                        {97, " 0.0 dB"}, {98, "+0.5 dB"}, {99, "+1.0 dB"}, {126, "+14.5 dB"}, {127, "+15.0 dB"}};
   for (const auto& c : cases) EXPECT_EQ(vol::RowText(c.row), c.text) << c.row;
 
   std::set<std::string> texts;
@@ -200,8 +207,8 @@ TEST(LayoutCodes, VolumeRowTexts) {
 }
 
 TEST(LayoutCodes, SwitchParameterAndAudioEntryBits) {
-  EXPECT_EQ(sw::IaPstChange(2), 1);    // Clr/Pst
-  EXPECT_EQ(sw::IaPstChange(4), 2);    // NC/Pst
+  EXPECT_EQ(sw::IaPstChange(2), 1);  // Clr/Pst
+  EXPECT_EQ(sw::IaPstChange(4), 2);  // NC/Pst
   EXPECT_EQ(sw::IaPstChange(0x99), 0);
   EXPECT_EQ(sw::IaGroup(96), 3);
   EXPECT_EQ(sw::IaGroup(0x9F), 0);

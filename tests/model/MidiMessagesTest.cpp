@@ -115,18 +115,13 @@ TEST(MidiRowTexts, SwitchMessageByBytes) {
       {{1, 1, 0, 129, 130}, {"Msg (PC)", "Device (Synth)", "", "On.PC# (Inc+)", "Off.PC# (Dec-)"}},
       {{1, 0, 0, 131, 200}, {"Msg (PC)", "Device (Amp)", "", "On.PC# (Same)", "Off.PC# (Same)"}},
       {{1, 40, 0, 7, 255}, {"Msg (PC)", "Device ()", "", "On.PC# (007)", "Off.PC# (Same)"}},
-      {{2, 3, 64, 127, 0},
-       {"Msg (CC)", "Device (Pad Left)", "CC# (064)", "On.Value (127)", "Off.Value (000)"}},
-      {{2, 5, 200, 128, 255},
-       {"Msg (CC)", "Device ()", "CC# (200)", "On.Value (None)", "Off.Value (None)"}},
-      {{3, 0, 60, 100, 0},
-       {"Msg (Note On)", "Device (Amp)", "Note# (060)", "On.Velocity (100)", "Off.Velocity (000)"}},
+      {{2, 3, 64, 127, 0}, {"Msg (CC)", "Device (Pad Left)", "CC# (064)", "On.Value (127)", "Off.Value (000)"}},
+      {{2, 5, 200, 128, 255}, {"Msg (CC)", "Device ()", "CC# (200)", "On.Value (None)", "Off.Value (None)"}},
+      {{3, 0, 60, 100, 0}, {"Msg (Note On)", "Device (Amp)", "Note# (060)", "On.Velocity (100)", "Off.Velocity (000)"}},
       {{4, 0, 60, 100, 128},
-       {"Msg (Note Off)", "Device (Amp)", "Note# (060)", "On.Velocity (100)",
-        "Off.Velocity (None)"}},
+       {"Msg (Note Off)", "Device (Amp)", "Note# (060)", "On.Velocity (100)", "Off.Velocity (None)"}},
       {{5, 1, 9, 3, 0}, {"Msg (SysRT)", "Port (USB)", "", "On.Msg (Stop)", "Off.Msg (None)"}},
-      {{5, 0, 0, 1, 2},
-       {"Msg (SysRT)", "Port (MIDI OUT)", "", "On.Msg (Start)", "Off.Msg (Continue)"}},
+      {{5, 0, 0, 1, 2}, {"Msg (SysRT)", "Port (MIDI OUT)", "", "On.Msg (Start)", "Off.Msg (Continue)"}},
       {{5, 2, 0, 4, 255}, {"Msg (SysRT)", "Port ()", "", "On.Msg ()", "Off.Msg ()"}},
       {{6, 0, 0, 1, 0}, {"Msg (SysEx)", "", "", "On.Msg (SysEx.01)", "Off.Msg (None)"}},
       {{6, 0, 0, 64, 99}, {"Msg (SysEx)", "", "", "On.Msg (SysEx.64)", "Off.Msg (SysEx.99)"}},
@@ -173,8 +168,7 @@ TEST(MidiRowTexts, FactoryPresetListByDeviceOffset) {
   {
     const auto rows = PstListTexts(m->DataPst[5], ReadDevices(*m));  // devices count from 1
     EXPECT_EQ(rows[0], (PstTexts{"Msg (PC)", "Device (Device.01)", "PC# (006)", ""}));
-    for (int k = 1; k < kPstMessages; ++k)
-      EXPECT_EQ(rows[k], (PstTexts{"Msg (None)", "", "", ""})) << k;
+    for (int k = 1; k < kPstMessages; ++k) EXPECT_EQ(rows[k], (PstTexts{"Msg (None)", "", "", ""})) << k;
   }
   m->DevOffSet[0] = 0;
   EXPECT_EQ(PstListTexts(m->DataPst[127], ReadDevices(*m))[0][2], "PC# (127)");
@@ -199,8 +193,7 @@ TEST(MidiRowTexts, SwitchListFollowsTheShownBlocksAction) {
   rec[layout::sw::kPressBlock] = layout::sw::ActPreset;
   rec[layout::sw::kHoldBlock] = layout::sw::ActIa;
   const auto pressRows = SwListTexts(rec, false, devices);
-  EXPECT_EQ(pressRows[0],
-            (SwTexts{"Msg (CC)", "Device (Pad Left)", "CC# (064)", "On.Value (127)", ""}));
+  EXPECT_EQ(pressRows[0], (SwTexts{"Msg (CC)", "Device (Pad Left)", "CC# (064)", "On.Value (127)", ""}));
   EXPECT_EQ(pressRows[7], (SwTexts{"Msg (None)", "", "", "", ""}));
   const auto holdRows = SwListTexts(rec, true, devices);
   EXPECT_EQ(holdRows[0], (SwTexts{"Msg (None)", "", "", "", ""}));
@@ -262,9 +255,7 @@ TEST(MidiPopupRows, RowSetsStandForTheirIndex) {
       {"program",
        ProgramRows(false),
        {{0, "000"}, {127, "127"}, {128, "None"}, {129, "Inc+"}, {130, "Dec-"}, {131, "Same"}}},
-      {"program+1",
-       ProgramRows(true),
-       {{0, "001"}, {9, "010"}, {127, "128"}, {128, "None"}, {131, "Same"}}},
+      {"program+1", ProgramRows(true), {{0, "001"}, {9, "010"}, {127, "128"}, {128, "None"}, {131, "Same"}}},
       {"number", NumberRows(), {{0, "000"}, {7, "007"}, {127, "127"}}},
       {"value", ValueRows(), {{0, "000"}, {127, "127"}, {128, "None"}}},
       {"real-time", RealTimeRows(), {{0, "None"}, {1, "Start"}, {2, "Continue"}, {3, "Stop"}}},
@@ -289,8 +280,7 @@ std::string Brief(const Popup& p) {
   EXPECT_EQ(p.enabled, !p.rows.empty()) << p.label;
   EXPECT_EQ(p.labelColor(), p.enabled ? kWhite : kGrey) << p.label;
   if (!p.enabled) return p.label;
-  return p.label + " " + std::to_string(p.rows.size()) + " " + p.rows.front().text + " @" +
-         std::to_string(p.row);
+  return p.label + " " + std::to_string(p.rows.size()) + " " + p.rows.front().text + " @" + std::to_string(p.row);
 }
 
 TEST(MidiPopups, PresetSetUpByType) {
@@ -324,8 +314,7 @@ TEST(MidiPopups, PresetSetUpByType) {
     SCOPED_TRACE(Show(msg));
     const auto popups = PstPopups(msg, devices);
     // The type popup is always in use and shows the type's row, none for a type above 7.
-    EXPECT_EQ(Brief(popups[0]),
-              "Msg. Type 8 None @" + std::to_string(c.bytes[0] < 8 ? c.bytes[0] : -1));
+    EXPECT_EQ(Brief(popups[0]), "Msg. Type 8 None @" + std::to_string(c.bytes[0] < 8 ? c.bytes[0] : -1));
     EXPECT_EQ(popups[0].rows, TypeRows());
     for (int n = 1; n < kPstPopups; ++n) EXPECT_EQ(Brief(popups[n]), c.popups[n - 1]) << n;
   }
@@ -344,11 +333,8 @@ TEST(MidiPopups, SwitchSetUpByTypeAndAction) {
       {2, {0, 0, 0, 0, 0}, {"Msg. Type 8 None @0", off, off, off, off}},
       {2,
        {1, 1, 0, 0, 131},
-       {"Msg. Type 8 None @1", "Device 16 Amp @1", off, "On.PC# 132 001 @0",
-        "Off.PC# 132 001 @131"}},
-      {1,
-       {1, 0, 0, 127, 5},
-       {"Msg. Type 8 None @1", "Device 16 Amp @0", off, "On.PC# 132 000 @127", off}},
+       {"Msg. Type 8 None @1", "Device 16 Amp @1", off, "On.PC# 132 001 @0", "Off.PC# 132 001 @131"}},
+      {1, {1, 0, 0, 127, 5}, {"Msg. Type 8 None @1", "Device 16 Amp @0", off, "On.PC# 132 000 @127", off}},
       {3,
        {2, 3, 64, 127, 128},
        {"Msg. Type 8 None @2", "Device 16 Amp @3", "CC# 128 000 @64", "On.Value 129 000 @127",
@@ -359,31 +345,22 @@ TEST(MidiPopups, SwitchSetUpByTypeAndAction) {
         "Off.Velocity 129 000 @0"}},
       {5,
        {4, 0, 60, 100, 0},
-       {"Msg. Type 8 None @4", "Device 16 Amp @0", "Note# 128 000 @60", "On.Velocity 129 000 @100",
-        off}},
+       {"Msg. Type 8 None @4", "Device 16 Amp @0", "Note# 128 000 @60", "On.Velocity 129 000 @100", off}},
       {2,
        {5, 1, 0, 3, 0},
-       {"Msg. Type 8 None @5", "Port 2 MIDI OUT @1", off, "On.SysRT 4 None @3",
-        "Off.SysRT 4 None @0"}},
-      {2,
-       {6, 0, 0, 64, 1},
-       {"Msg. Type 8 None @6", off, off, "On.SysEx 65 None @64", "Off.SysEx 65 None @1"}},
-      {3,
-       {7, 0, 0, 99, 5},
-       {"Msg. Type 8 None @7", off, off, "On.Time 100 00ms @99", "Off.Time 100 00ms @5"}},
+       {"Msg. Type 8 None @5", "Port 2 MIDI OUT @1", off, "On.SysRT 4 None @3", "Off.SysRT 4 None @0"}},
+      {2, {6, 0, 0, 64, 1}, {"Msg. Type 8 None @6", off, off, "On.SysEx 65 None @64", "Off.SysEx 65 None @1"}},
+      {3, {7, 0, 0, 99, 5}, {"Msg. Type 8 None @7", off, off, "On.Time 100 00ms @99", "Off.Time 100 00ms @5"}},
       {17, {7, 0, 0, 99, 5}, {"Msg. Type 8 None @7", off, off, "On.Time 100 00ms @99", off}},
       // Bytes without a row
-      {2,
-       {9, 0, 0, 3, 200},
-       {"Msg. Type 8 None @-1", off, off, "On.Time 100 00ms @3", "Off.Time 100 00ms @-1"}},
+      {2, {9, 0, 0, 3, 200}, {"Msg. Type 8 None @-1", off, off, "On.Time 100 00ms @3", "Off.Time 100 00ms @-1"}},
       {2,
        {2, 16, 128, 129, 255},
        {"Msg. Type 8 None @2", "Device 16 Amp @-1", "CC# 128 000 @-1", "On.Value 129 000 @-1",
         "Off.Value 129 000 @-1"}},
       {2,
        {5, 2, 0, 4, 0},
-       {"Msg. Type 8 None @5", "Port 2 MIDI OUT @-1", off, "On.SysRT 4 None @-1",
-        "Off.SysRT 4 None @0"}},
+       {"Msg. Type 8 None @5", "Port 2 MIDI OUT @-1", off, "On.SysRT 4 None @-1", "Off.SysRT 4 None @0"}},
   };
   const Devices devices = SampleDevices();
   for (const auto& c : cases) {
@@ -403,9 +380,8 @@ TEST(MidiPopups, AnyBytesGiveASetUpWhoseRowsStandForTheStoredByte) {
   for (int t : {127, 128, 200, 255}) types.push_back(t);
   for (int type : types) {
     for (int v : samples) {
-      const std::array<Byte, 5> msg{static_cast<Byte>(type), static_cast<Byte>(v),
-                                    static_cast<Byte>(v), static_cast<Byte>(v),
-                                    static_cast<Byte>(v)};
+      const std::array<Byte, 5> msg{static_cast<Byte>(type), static_cast<Byte>(v), static_cast<Byte>(v),
+                                    static_cast<Byte>(v), static_cast<Byte>(v)};
       SCOPED_TRACE(Show(msg));
       const auto check = [&](const Popup& p, Byte stored) {
         if (p.row == -1) {
@@ -550,8 +526,8 @@ TEST(MidiStore, SwitchChoiceWritesItsByte) {
   };
   for (const auto& c : cases) {
     auto msg = Msg(c.before);
-    SCOPED_TRACE(testing::Message() << "action " << c.action << ": " << Show(msg) << "popup "
-                                    << c.popup << " row " << c.row);
+    SCOPED_TRACE(testing::Message() << "action " << c.action << ": " << Show(msg) << "popup " << c.popup << " row "
+                                    << c.row);
     EXPECT_EQ(StoreSwChoice(msg, c.action, c.popup, c.row), c.redraw);
     EXPECT_EQ(msg, Msg(c.after));
   }

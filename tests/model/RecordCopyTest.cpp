@@ -52,8 +52,7 @@ constexpr PartCase kParts[] = {
 void ExpectPart(const Module1& m, const Module1& before, int s, int t, const PartCase& c) {
   for (int j = 0; j < 192; ++j) {
     const bool inPart = j >= c.first && j <= c.last;
-    ASSERT_EQ(m.DataPst[t][j], inPart ? before.DataPst[s][j] : before.DataPst[t][j])
-        << "record " << t << " byte " << j;
+    ASSERT_EQ(m.DataPst[t][j], inPart ? before.DataPst[s][j] : before.DataPst[t][j]) << "record " << t << " byte " << j;
   }
   EXPECT_EQ(m.TtlPst[t], c.titles ? before.TtlPst[s] : before.TtlPst[t]) << "record " << t;
 }
@@ -138,8 +137,7 @@ TEST(RecordCopy, SongsSetlistsAndSwitchesAreCopiedWholeWhateverThePart) {
     int target;
   };
   const Case cases[] = {
-      {KindSng, 0, 899}, {KindSng, 899, 0}, {KindSet, 0, 63}, {KindSet, 63, 5},
-      {KindSw, 0, 95},   {KindSw, 95, 12},
+      {KindSng, 0, 899}, {KindSng, 899, 0}, {KindSet, 0, 63}, {KindSet, 63, 5}, {KindSw, 0, 95}, {KindSw, 95, 12},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " " << c.source << " -> " << c.target);
@@ -159,10 +157,9 @@ TEST(RecordCopy, SongsSetlistsAndSwitchesAreCopiedWholeWhateverThePart) {
     EXPECT_EQ(out.last, c.target);
     EXPECT_TRUE(out.titles);
     EXPECT_EQ(test::Bytes(Record(*m, area, c.target)), sourceBytes);
-    const std::string& title =
-        c.kind == KindSng   ? m->TtlSng[c.target]
-        : c.kind == KindSet ? m->TtlSet[c.target]
-                            : m->TtlSw[c.target / 12][c.target % 12];
+    const std::string& title = c.kind == KindSng   ? m->TtlSng[c.target]
+                               : c.kind == KindSet ? m->TtlSet[c.target]
+                                                   : m->TtlSw[c.target / 12][c.target % 12];
     EXPECT_EQ(title, "Copied title");
   }
 }
@@ -175,11 +172,10 @@ TEST(RecordCopy, RequestsOutsideTheirRangesWriteNothing) {
     std::int64_t source;
   };
   const Case cases[] = {
-      {KindPst, PartAll, -1, 0},  {KindPst, PartAll, 5, -1},  {KindPst, PartAll, 5, 901},
-      {KindPst, 4, 5, 0},         {KindPst, -1, 901, 0},      {KindSng, PartAll, 900, 0},
-      {KindSng, PartAll, 5, 900}, {KindSng, PartAll, -1, 0},  {KindSet, PartAll, 64, 0},
-      {KindSet, PartAll, 5, 64},  {KindSw, PartAll, 96, 0},   {KindSw, PartAll, 5, -1},
-      {4, PartAll, 5, 0},         {-1, PartAll, 5, 0},
+      {KindPst, PartAll, -1, 0}, {KindPst, PartAll, 5, -1},  {KindPst, PartAll, 5, 901}, {KindPst, 4, 5, 0},
+      {KindPst, -1, 901, 0},     {KindSng, PartAll, 900, 0}, {KindSng, PartAll, 5, 900}, {KindSng, PartAll, -1, 0},
+      {KindSet, PartAll, 64, 0}, {KindSet, PartAll, 5, 64},  {KindSw, PartAll, 96, 0},   {KindSw, PartAll, 5, -1},
+      {4, PartAll, 5, 0},        {-1, PartAll, 5, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.what << " " << c.area << " " << c.add << " " << c.source);
@@ -200,16 +196,14 @@ TEST(RecordCopy, ShellHearsOfCopiedTitlesButNotOfTheGlobalPreset) {
     CopyKind kind;
     std::int64_t area;
     std::int64_t add;
-    int first;   // expected refreshes first..last
+    int first;  // expected refreshes first..last
     int last;
   };
   const Case cases[] = {
-      {KindPst, PartAll, 12, 12, 12},   {KindPst, PartTtl, 899, 899, 899},
-      {KindPst, PartAll, 900, 0, -1},   {KindPst, PartTtl, 901, 0, 899},
-      {KindPst, PartAll, 901, 0, 899},  {KindPst, PartAud, 901, 0, -1},
-      {KindPst, PartMidi, 12, 0, -1},   {KindSng, PartAll, 7, 0, -1},
-      {KindSet, PartAll, 63, 63, 63},   {KindSw, PartAll, 95, 95, 95},
-      {KindSw, PartAll, 96, 0, -1},
+      {KindPst, PartAll, 12, 12, 12},  {KindPst, PartTtl, 899, 899, 899}, {KindPst, PartAll, 900, 0, -1},
+      {KindPst, PartTtl, 901, 0, 899}, {KindPst, PartAll, 901, 0, 899},   {KindPst, PartAud, 901, 0, -1},
+      {KindPst, PartMidi, 12, 0, -1},  {KindSng, PartAll, 7, 0, -1},      {KindSet, PartAll, 63, 63, 63},
+      {KindSw, PartAll, 95, 95, 95},   {KindSw, PartAll, 96, 0, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " part " << c.area << " to " << c.add);

@@ -43,9 +43,7 @@ RequestMatch ReadChunk(int area, std::int64_t record, int chunk) {
 }
 
 RequestMatch WriteHeader(int area, std::int64_t record) {
-  return [=](const Request& r) {
-    return r.kind == RequestKind::WriteHeader && r.area == area && r.record == record;
-  };
+  return [=](const Request& r) { return r.kind == RequestKind::WriteHeader && r.area == area && r.record == record; };
 }
 
 RequestMatch WriteChunk(int area, std::int64_t record, int chunk) {

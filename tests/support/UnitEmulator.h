@@ -96,10 +96,10 @@ class UnitEmulator final : public device::Transport {
   const DeviceImage& memory() const { return *memory_; }
 
   // ---- Identity and presence ----
-  void setPresent(bool present);    // false: not enumerated and cannot be opened
-  void setOpenFails(bool fails);    // enumerated, but opening it gives no handle
-  void setUpdateMode(bool update);  // identify answers in update form; firmware messages acknowledged
-  void setFirmware(int major, int minor);                        // default 3.71
+  void setPresent(bool present);           // false: not enumerated and cannot be opened
+  void setOpenFails(bool fails);           // enumerated, but opening it gives no handle
+  void setUpdateMode(bool update);         // identify answers in update form; firmware messages acknowledged
+  void setFirmware(int major, int minor);  // default 3.71
   void setSerial(char letter, int group1, int group2, int group3);  // default P 07 09 34
   // Answer identify requests with exactly these bytes (garbled answers, a missing F7, a short
   // answer); an empty vector restores the proper answer.
@@ -124,7 +124,7 @@ class UnitEmulator final : public device::Transport {
 
   // ---- What happened ----
   const std::vector<device::Report>& received() const { return received_; }  // by the unit
-  const std::vector<Request>& requests() const { return requests_; }  // parallel to received()
+  const std::vector<Request>& requests() const { return requests_; }         // parallel to received()
   std::size_t count(RequestKind kind) const;
   const std::vector<device::Report>& decoyReceived() const { return decoyReceived_; }
   const std::vector<device::Report>& lostWrites() const { return lost_; }  // written while unplugged
@@ -179,7 +179,7 @@ class UnitEmulator final : public device::Transport {
   bool hasDecoy_ = false;
   std::string decoyProduct_;
   std::size_t unplugAt_ = 0;  // unplugged once taken_ reaches this; 0: never
-  std::size_t taken_ = 0;    // reports the unit has taken over its life
+  std::size_t taken_ = 0;     // reports the unit has taken over its life
   std::vector<FaultRule> faults_;
   int shortAnswerBytes_ = 63;
 

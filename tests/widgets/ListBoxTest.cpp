@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -7,7 +8,6 @@
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "widgets/ListBox.h"
@@ -22,8 +22,8 @@ class ListBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
     list.resize(228, 190);
-    for (int r = 0; r < 5; ++r) list.addRow({QStringLiteral(" P.%1").arg(r + 1, 3, 10, QLatin1Char('0')),
-                                             QStringLiteral("Title %1").arg(r)});
+    for (int r = 0; r < 5; ++r)
+      list.addRow({QStringLiteral(" P.%1").arg(r + 1, 3, 10, QLatin1Char('0')), QStringLiteral("Title %1").arg(r)});
     list.show();
   }
 
@@ -44,8 +44,8 @@ TEST_F(ListBoxTest, SelectingFromCodeFiresRowSelected) {
   EXPECT_EQ(selected.at(0).at(0).toInt(), 3);
   EXPECT_EQ(list.selectedRow(), 3);
 
-  list.selectRow(3);   // unchanged
-  list.selectRow(9);   // not a row: ignored
+  list.selectRow(3);  // unchanged
+  list.selectRow(9);  // not a row: ignored
   EXPECT_EQ(selected.count(), 1);
   EXPECT_EQ(list.selectedRow(), 3);
 
@@ -158,7 +158,7 @@ TEST_F(ListBoxTest, CellsAndAlignment) {
   list.setCell(5, 1, "second");
   EXPECT_EQ(list.cell(5, 1), "second");
 
-  list.setCell(6, 0, "x");   // outside the list: ignored
+  list.setCell(6, 0, "x");  // outside the list: ignored
   list.setCell(0, 2, "x");
   EXPECT_EQ(list.rowCount(), 6);
   EXPECT_EQ(list.cell(6, 0), "");
@@ -207,8 +207,8 @@ class ListBoxDragTest : public ListBoxTest {
 TEST_F(ListBoxDragTest, DropReportsWhereTheDraggedRowWillStand) {
   struct Case {
     int from;
-    int insertAt;   // between rows, -1: on a row or below the list
-    int onRow;      // -1: not on a row
+    int insertAt;  // between rows, -1: on a row or below the list
+    int onRow;     // -1: not on a row
     int to;
   };
   const Case cases[] = {

@@ -1,9 +1,9 @@
 // The page kit: a layout table builds typed members in their parents; bindings show bytes without
 // writing them and write exactly their byte on a choice.
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "model/Module1.h"
 #include "widgets/Bindings.h"
@@ -100,7 +100,8 @@ class Bindings : public ::testing::Test {
 TEST_F(Bindings, PopupShowsTheStoredRowAndWritesOnlyOnAChoice) {
   PopupMenu popup;
   const Choices rows = {{"Off", 0}, {"Low", 10}, {"High", 20}};
-  auto* binding = new PopupBinding(&popup, [this] { return Byte3(); }, [&] { return rows; }, [this] { ++written; });
+  auto* binding = new PopupBinding(
+      &popup, [this] { return Byte3(); }, [&] { return rows; }, [this] { ++written; });
 
   struct Case {
     std::int64_t record;
@@ -135,7 +136,8 @@ TEST_F(Bindings, PopupShowsTheStoredRowAndWritesOnlyOnAChoice) {
 TEST_F(Bindings, PopupRowsFollowTheirSource) {
   PopupMenu popup;
   int count = 2;
-  auto* binding = new PopupBinding(&popup, [this] { return Byte3(); }, [&] { return NumberChoices(0, count - 1); });
+  auto* binding = new PopupBinding(
+      &popup, [this] { return Byte3(); }, [&] { return NumberChoices(0, count - 1); });
   binding->refresh();
   EXPECT_EQ(popup.count(), 2);
   count = 5;
@@ -149,8 +151,8 @@ TEST_F(Bindings, PopupRowsFollowTheirSource) {
 TEST_F(Bindings, WriteOnlyPopupSelectsNoRow) {
   PopupMenu popup;
   image.DataPst[0][3] = 1;
-  auto* binding = new PopupBinding(&popup, [this] { return Byte3(); }, [] { return NumberChoices(0, 3); }, {},
-                                   PopupBinding::Shows::Nothing);
+  auto* binding = new PopupBinding(
+      &popup, [this] { return Byte3(); }, [] { return NumberChoices(0, 3); }, {}, PopupBinding::Shows::Nothing);
   binding->refresh();
   EXPECT_EQ(popup.selectedRow(), -1);
   popup.selectRow(3);
@@ -163,7 +165,8 @@ TEST_F(Bindings, OvalShowsAndTogglesOneBit) {
   Oval oval;
   const QColor on = Color(kLit);
   const QColor off = Color(kBlack);
-  auto* binding = new BitOvalBinding(&oval, [this] { return Byte3(); }, 2, on, off, [this] { ++written; });
+  auto* binding = new BitOvalBinding(
+      &oval, [this] { return Byte3(); }, 2, on, off, [this] { ++written; });
   image.DataPst[0][3] = 0b1111'1011;
   binding->refresh();
   EXPECT_EQ(oval.fillColor(), off);
@@ -179,7 +182,8 @@ TEST_F(Bindings, OvalShowsAndTogglesOneBit) {
   QTest::mousePress(&oval, Qt::LeftButton);
   EXPECT_EQ(written, 1);
 
-  auto* outside = new BitOvalBinding(&oval, [this] { return ByteAt(image.DataPst, 0, 3); }, 9, on, off);
+  auto* outside = new BitOvalBinding(
+      &oval, [this] { return ByteAt(image.DataPst, 0, 3); }, 9, on, off);
   outside->refresh();
   EXPECT_EQ(oval.fillColor(), off);
 }

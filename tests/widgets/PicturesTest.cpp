@@ -14,7 +14,7 @@ struct Named {
 };
 
 std::vector<Named> AllPictures() {
-  const QStringList stems{"IN",  "BF",  "L0102", "L03", "L04", "L05", "L06", "L07", "L08", "L09",
+  const QStringList stems{"IN",  "BF",  "L0102", "L03", "L04", "L05", "L06", "L07",  "L08", "L09",
                           "L10", "L11", "L12",   "VA",  "VB",  "OL",  "OR",  "Dash", "Bnk"};
   std::vector<Named> all;
   for (const char* state : {"n", "c", "sn", "sc"}) {

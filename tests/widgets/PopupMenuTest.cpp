@@ -19,11 +19,11 @@ struct RefillCase {
 
 TEST(PopupMenu, RefillSelectsTheGivenRowAndFiresNothing) {
   const RefillCase cases[] = {
-      {kRows, 2, 2},   // a row
-      {kRows, 0, 0},   // the first row, which Qt would select by itself
-      {kRows, -1, -1}, // none
-      {kRows, 4, -1},  // beyond the last row: none
-      {{}, 0, -1},     // nothing to select
+      {kRows, 2, 2},    // a row
+      {kRows, 0, 0},    // the first row, which Qt would select by itself
+      {kRows, -1, -1},  // none
+      {kRows, 4, -1},   // beyond the last row: none
+      {{}, 0, -1},      // nothing to select
   };
   for (const RefillCase& c : cases) {
     PopupMenu popup;
@@ -46,8 +46,8 @@ TEST(PopupMenu, SelectRowFiresOnceForEachChange) {
   ASSERT_EQ(chosen.count(), 1);
   EXPECT_EQ(chosen.at(0).at(0).toInt(), 2);
 
-  popup.selectRow(2);   // unchanged
-  popup.selectRow(7);   // not a row: ignored
+  popup.selectRow(2);  // unchanged
+  popup.selectRow(7);  // not a row: ignored
   EXPECT_EQ(chosen.count(), 1);
   EXPECT_EQ(popup.selectedRow(), 2);
 

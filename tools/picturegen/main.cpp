@@ -20,9 +20,9 @@ namespace {
 constexpr int kTileW = 32;
 constexpr int kTileH = 50;
 constexpr int kJointW = 20;
-constexpr int kWireY = 24;      // wires are 2 pixels thick: rows 24 and 25
+constexpr int kWireY = 24;  // wires are 2 pixels thick: rows 24 and 25
 constexpr int kWireT = 2;
-constexpr int kJointX = 9;      // vertical wires of the connectors: columns 9 and 10
+constexpr int kJointX = 9;  // vertical wires of the connectors: columns 9 and 10
 
 const QColor kWire(0xC8, 0xC8, 0xC8);
 const QColor kWhite(0xFF, 0xFF, 0xFF);
@@ -46,15 +46,15 @@ struct Element {
 
 // In the order of the tile picture index.
 const std::vector<Element> kElements = {
-    {"IN", Kind::Jack, "IN", false, true},     {"BF", Kind::Buffer, "BF", true, true},
-    {"L0102", Kind::Loop, "1-2", true, true},  {"L03", Kind::Loop, "3", true, true},
-    {"L04", Kind::Loop, "4", true, true},      {"L05", Kind::Loop, "5", true, true},
-    {"L06", Kind::Loop, "6", true, true},      {"L07", Kind::Loop, "7", true, true},
-    {"L08", Kind::Loop, "8", true, true},      {"L09", Kind::Loop, "9", true, true},
-    {"L10", Kind::Loop, "10", true, true},     {"L11", Kind::Loop, "11", true, true},
-    {"L12", Kind::Loop, "12", true, true},     {"VA", Kind::Volume, "VA", true, true},
-    {"VB", Kind::Volume, "VB", true, true},    {"OL", Kind::Jack, "OL", true, false},
-    {"OR", Kind::Jack, "OR", true, false},     {"Dash", Kind::Wire, "", true, true},
+    {"IN", Kind::Jack, "IN", false, true},    {"BF", Kind::Buffer, "BF", true, true},
+    {"L0102", Kind::Loop, "1-2", true, true}, {"L03", Kind::Loop, "3", true, true},
+    {"L04", Kind::Loop, "4", true, true},     {"L05", Kind::Loop, "5", true, true},
+    {"L06", Kind::Loop, "6", true, true},     {"L07", Kind::Loop, "7", true, true},
+    {"L08", Kind::Loop, "8", true, true},     {"L09", Kind::Loop, "9", true, true},
+    {"L10", Kind::Loop, "10", true, true},    {"L11", Kind::Loop, "11", true, true},
+    {"L12", Kind::Loop, "12", true, true},    {"VA", Kind::Volume, "VA", true, true},
+    {"VB", Kind::Volume, "VB", true, true},   {"OL", Kind::Jack, "OL", true, false},
+    {"OR", Kind::Jack, "OR", true, false},    {"Dash", Kind::Wire, "", true, true},
     {"Bnk", Kind::Empty, "", false, false},
 };
 
@@ -100,10 +100,10 @@ const QRectF kBody(4.5, 12.5, 23, 25);
 QPainterPath BodyPath(Kind kind) {
   QPainterPath path;
   switch (kind) {
-    case Kind::Jack: path.addRoundedRect(kBody, 11, 11); break;       // pill: input and outputs
+    case Kind::Jack: path.addRoundedRect(kBody, 11, 11); break;  // pill: input and outputs
     case Kind::Buffer:
-    case Kind::Volume: path.addRoundedRect(kBody, 5, 5); break;       // rounded: the unit's own stages
-    default: path.addRect(kBody); break;                              // square: an effect loop
+    case Kind::Volume: path.addRoundedRect(kBody, 5, 5); break;  // rounded: the unit's own stages
+    default: path.addRect(kBody); break;                         // square: an effect loop
   }
   return path;
 }
@@ -281,7 +281,7 @@ int main(int argc, char** argv) {
       ++written;
     }
   }
-  const Joint joints[] = {Joint::Straight, Joint::BranchDown, Joint::FromAbove,
+  const Joint joints[] = {Joint::Straight, Joint::BranchDown,   Joint::FromAbove,
                           Joint::ToAbove,  Joint::StereoReturn, Joint::None};
   for (int i = 0; i < 6; ++i) {
     ok = Save(Connector(joints[i]), dir, QStringLiteral("nSg%1").arg(i + 1, 2, 10, QLatin1Char('0'))) && ok;

@@ -29,8 +29,7 @@ std::unique_ptr<zv::Module1> FactoryModule() {
 
 std::size_t ShowPage(const zv::Module1& m) {
   std::size_t n = 0;
-  for (auto list :
-       {GlbList::kGeneral, GlbList::kDevices, GlbList::kSysEx, GlbList::kAudio, GlbList::kOthers}) {
+  for (auto list : {GlbList::kGeneral, GlbList::kDevices, GlbList::kSysEx, GlbList::kAudio, GlbList::kOthers}) {
     n += RowTitles(list).size();
   }
   for (int r = 0; r < kMidiRows; ++r) {
@@ -40,8 +39,7 @@ std::size_t ShowPage(const zv::Module1& m) {
     }
   }
   for (int r = 0; r < kAudioRows; ++r) {
-    n += AudioCellText(m, r).size() + AudioChoices(r).size() +
-         static_cast<std::size_t>(AudioChoiceRow(m, r) + 1);
+    n += AudioCellText(m, r).size() + AudioChoices(r).size() + static_cast<std::size_t>(AudioChoiceRow(m, r) + 1);
   }
   for (int r = 0; r < kOthersRows; ++r) {
     n += OthersCellText(m, r).size() + OthersChoices(m, r).size();
@@ -49,8 +47,7 @@ std::size_t ShowPage(const zv::Module1& m) {
   }
   for (int d = 0; d < kDevRows; ++d) {
     for (int c = 1; c <= 5; ++c) n += DevCellText(m, d, c).size();
-    for (int c = 2; c <= 5; ++c)
-      n += DevChoices(m, d, c).size() + static_cast<std::size_t>(DevChoiceRow(m, d, c) + 1);
+    for (int c = 2; c <= 5; ++c) n += DevChoices(m, d, c).size() + static_cast<std::size_t>(DevChoiceRow(m, d, c) + 1);
     n += DevTitleFieldText(m, d).size();
   }
   for (int s = 0; s < kSysExRows; ++s) {

@@ -35,8 +35,8 @@ void BM_MoveSongAndRebuildTexts(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MoveSongAndRebuildTexts)
-    ->Args({899, 0})   // the whole list shifts
-    ->Args({10, 12})   // a short move
+    ->Args({899, 0})  // the whole list shifts
+    ->Args({10, 12})  // a short move
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,11 +14,10 @@ using layout::InRange;
 
 constexpr std::array<std::string_view, 3> kClickless{"Disabled", "Buf/L1/L2", "Any Change"};
 constexpr std::array<std::string_view, 2> kLoop12Rtn{"Mono", "Stereo"};
-constexpr std::array<std::string_view, 4> kFuncSwitch{"Latched", "Momentary.A", "Momentary.B",
-                                                      "Tempo Sync"};
-constexpr std::array<std::string_view, 13> kIsoOut{
-    "None",      "Loop3 Snd",  "Loop4 Snd",  "Loop5 Snd",  "Loop6 Snd", "Loop7 Snd", "Loop8 Snd",
-    "Loop9 Snd", "Loop10 Snd", "Loop11 Snd", "Loop12 Snd", "Out.L",     "Out.R"};
+constexpr std::array<std::string_view, 4> kFuncSwitch{"Latched", "Momentary.A", "Momentary.B", "Tempo Sync"};
+constexpr std::array<std::string_view, 13> kIsoOut{"None",       "Loop3 Snd", "Loop4 Snd", "Loop5 Snd",  "Loop6 Snd",
+                                                   "Loop7 Snd",  "Loop8 Snd", "Loop9 Snd", "Loop10 Snd", "Loop11 Snd",
+                                                   "Loop12 Snd", "Out.L",     "Out.R"};
 
 constexpr std::array<AudioRow, kAudioRows> kRows{{
     {glb::kClickless, "Clickless", kClickless},

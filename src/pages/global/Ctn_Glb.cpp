@@ -2,9 +2,7 @@
 
 namespace zv {
 
-Ctn_Glb::Ctn_Glb(IShell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
-  setObjectName("Ctn_Glb");
-}
+Ctn_Glb::Ctn_Glb(IShell& shell, QWidget* parent) : QWidget(parent), shell_(shell) { setObjectName("Ctn_Glb"); }
 
 void Ctn_Glb::DisplayInitial() {
   state_.GlbDisplaying = 1;

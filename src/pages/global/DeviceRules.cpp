@@ -15,15 +15,12 @@ namespace dev = layout::dev;
 using layout::InRange;
 
 constexpr std::array<std::string_view, 2> kPorts{"MIDI OUT", "USB"};
-constexpr std::array<std::string_view, 5> kLabels{"Device Title", "Port", "Channel", "PC# Offset",
-                                                  "Max. Scroll PC#"};
+constexpr std::array<std::string_view, 5> kLabels{"Device Title", "Port", "Channel", "PC# Offset", "Max. Scroll PC#"};
 constexpr int kChannels = 16;
 constexpr int kOffsets = 2;
 constexpr int kMaxScrollRows = 127;  // codes 1..127
 
-bool ValidColumn(std::int64_t column) {
-  return column >= kDevPortColumn && column <= kDevMaxScrollColumn;
-}
+bool ValidColumn(std::int64_t column) { return column >= kDevPortColumn && column <= kDevMaxScrollColumn; }
 
 std::string PortText(int code) {
   return InRange(code, static_cast<std::int64_t>(kPorts.size())) ? std::string(kPorts[code])
@@ -35,38 +32,26 @@ std::string ChannelText(int code) {
   return code == kChannels ? "None" : std::string(kUnknownText);
 }
 
-std::string OffsetText(int code) {
-  return InRange(code, kOffsets) ? std::to_string(code) : std::string(kUnknownText);
-}
+std::string OffsetText(int code) { return InRange(code, kOffsets) ? std::to_string(code) : std::string(kUnknownText); }
 
 int ChoiceCount(std::int64_t column) {
   switch (column) {
-    case kDevPortColumn:
-      return static_cast<int>(kPorts.size());
-    case kDevChannelColumn:
-      return kChannels + 1;
-    case kDevOffsetColumn:
-      return kOffsets;
-    case kDevMaxScrollColumn:
-      return kMaxScrollRows;
-    default:
-      return 0;
+    case kDevPortColumn: return static_cast<int>(kPorts.size());
+    case kDevChannelColumn: return kChannels + 1;
+    case kDevOffsetColumn: return kOffsets;
+    case kDevMaxScrollColumn: return kMaxScrollRows;
+    default: return 0;
   }
 }
 
 // Entry byte a column shows; -1 for another column.
 int EntryByte(std::int64_t column) {
   switch (column) {
-    case kDevPortColumn:
-      return dev::kPort;
-    case kDevChannelColumn:
-      return dev::kChannel;
-    case kDevOffsetColumn:
-      return dev::kPcOffset;
-    case kDevMaxScrollColumn:
-      return dev::kMaxScroll;
-    default:
-      return -1;
+    case kDevPortColumn: return dev::kPort;
+    case kDevChannelColumn: return dev::kChannel;
+    case kDevOffsetColumn: return dev::kPcOffset;
+    case kDevMaxScrollColumn: return dev::kMaxScroll;
+    default: return -1;
   }
 }
 
@@ -82,9 +67,7 @@ std::string DevRowTitle(std::int64_t device) {
 }
 
 std::string DevLabel(std::int64_t column) {
-  return column >= kDevTitleColumn && column <= kDevMaxScrollColumn
-             ? std::string(kLabels[column - 1])
-             : std::string();
+  return column >= kDevTitleColumn && column <= kDevMaxScrollColumn ? std::string(kLabels[column - 1]) : std::string();
 }
 
 int DevShownOffset(const DeviceImage& image, std::int64_t device) {
@@ -96,24 +79,16 @@ std::string DevCellText(const Module1& m, std::int64_t device, std::int64_t colu
   const auto entry = dev::Entry(m.DataDevInfo, device);
   if (entry.empty()) return {};
   switch (column) {
-    case kDevTitleColumn:
-      return m.TtlDev[static_cast<std::size_t>(device)];
-    case kDevPortColumn:
-      return PortText(entry[dev::kPort]);
-    case kDevChannelColumn:
-      return ChannelText(entry[dev::kChannel]);
-    case kDevOffsetColumn:
-      return OffsetText(entry[dev::kPcOffset]);
-    case kDevMaxScrollColumn:
-      return Digits(entry[dev::kMaxScroll] + DevShownOffset(m, device), 3);
-    default:
-      return {};
+    case kDevTitleColumn: return m.TtlDev[static_cast<std::size_t>(device)];
+    case kDevPortColumn: return PortText(entry[dev::kPort]);
+    case kDevChannelColumn: return ChannelText(entry[dev::kChannel]);
+    case kDevOffsetColumn: return OffsetText(entry[dev::kPcOffset]);
+    case kDevMaxScrollColumn: return Digits(entry[dev::kMaxScroll] + DevShownOffset(m, device), 3);
+    default: return {};
   }
 }
 
-std::string DevTitleFieldText(const DeviceImage& image, std::int64_t device) {
-  return DevTtlRtn(image, device);
-}
+std::string DevTitleFieldText(const DeviceImage& image, std::int64_t device) { return DevTtlRtn(image, device); }
 
 Choices DevChoices(const DeviceImage& image, std::int64_t device, std::int64_t column) {
   Choices choices;
@@ -123,18 +98,10 @@ Choices DevChoices(const DeviceImage& image, std::int64_t device, std::int64_t c
   choices.reserve(static_cast<std::size_t>(count));
   for (int row = 0; row < count; ++row) {
     switch (column) {
-      case kDevPortColumn:
-        choices.push_back({PortText(row), row});
-        break;
-      case kDevChannelColumn:
-        choices.push_back({ChannelText(row), row});
-        break;
-      case kDevOffsetColumn:
-        choices.push_back({OffsetText(row), row});
-        break;
-      default:
-        choices.push_back({std::to_string(row + 1 + offset), row + 1});
-        break;
+      case kDevPortColumn: choices.push_back({PortText(row), row}); break;
+      case kDevChannelColumn: choices.push_back({ChannelText(row), row}); break;
+      case kDevOffsetColumn: choices.push_back({OffsetText(row), row}); break;
+      default: choices.push_back({std::to_string(row + 1 + offset), row + 1}); break;
     }
   }
   return choices;
@@ -171,9 +138,7 @@ bool StoreTitleOf(Module1& m, std::int64_t device, Text text) {
 
 }  // namespace
 
-bool StoreDevTitle(Module1& m, std::int64_t device, std::u32string_view text) {
-  return StoreTitleOf(m, device, text);
-}
+bool StoreDevTitle(Module1& m, std::int64_t device, std::u32string_view text) { return StoreTitleOf(m, device, text); }
 
 bool StoreDevTitle(Module1& m, std::int64_t device, std::string_view asciiText) {
   return StoreTitleOf(m, device, asciiText);

@@ -18,8 +18,7 @@ constexpr std::array<std::string_view, 2> kOutThru{"Out", "Thru"};
 constexpr std::array<std::string_view, 2> kDupPc{"Send", "Skip"};
 constexpr std::array<std::string_view, 3> kClockSend{"Disabled", "MIDI OUT", "USB"};
 constexpr std::array<std::string_view, 2> kClockReceive{"Disabled", "Enabled"};
-constexpr std::array<std::string_view, 4> kXpdlSource{"Expression", "Switches-NO", "Switches-NC",
-                                                      "Disabled"};
+constexpr std::array<std::string_view, 4> kXpdlSource{"Expression", "Switches-NO", "Switches-NC", "Disabled"};
 
 constexpr std::array<MidiSetting, 16> kSettings{{
     {glb::kInPort, 0, 1, "In Port", MidiForm::kTexts, kInPort},
@@ -43,8 +42,7 @@ constexpr std::array<MidiSetting, 16> kSettings{{
 constexpr std::array<int, kMidiRows> kRowBase{0, 4, 6, 12};
 constexpr std::array<int, kMidiRows> kRowSettings{4, 2, 6, 4};
 
-constexpr std::array<std::string_view, kMidiRows> kRowTitles{"  In/OUT/Dup.PC", "  Time Clock",
-                                                             "  XPDL", "  Tempo CC"};
+constexpr std::array<std::string_view, kMidiRows> kRowTitles{"  In/OUT/Dup.PC", "  Time Clock", "  XPDL", "  Tempo CC"};
 
 constexpr int kChannels = 16;
 constexpr int kDevices = layout::dev::kDevices;
@@ -76,18 +74,12 @@ std::string MidiLabel(const DeviceImage& image, std::int64_t row, std::int64_t c
 
 int MidiChoiceCount(const MidiSetting& setting) {
   switch (setting.form) {
-    case MidiForm::kTexts:
-      return static_cast<int>(setting.texts.size());
-    case MidiForm::kChannel:
-      return kChannels + 1;
-    case MidiForm::kDevice:
-      return kDevices;
-    case MidiForm::kNumberNone:
-      return kValues + 1;
-    case MidiForm::kNumber:
-      return kValues;
-    case MidiForm::kRate:
-      return kRates;
+    case MidiForm::kTexts: return static_cast<int>(setting.texts.size());
+    case MidiForm::kChannel: return kChannels + 1;
+    case MidiForm::kDevice: return kDevices;
+    case MidiForm::kNumberNone: return kValues + 1;
+    case MidiForm::kNumber: return kValues;
+    case MidiForm::kRate: return kRates;
   }
   return 0;
 }
@@ -146,8 +138,7 @@ int MidiChoiceRow(const DeviceImage& image, std::int64_t row, std::int64_t colum
   return code < MidiChoiceCount(s) ? code : -1;
 }
 
-MidiStore StoreMidi(DeviceImage& image, std::int64_t row, std::int64_t column,
-                    std::int64_t choiceRow) {
+MidiStore StoreMidi(DeviceImage& image, std::int64_t row, std::int64_t column, std::int64_t choiceRow) {
   if (!MidiPopupInUse(image, row, column)) return {};
   const MidiSetting& s = *FindMidiSetting(row, column);
   if (!InRange(choiceRow, MidiChoiceCount(s))) return {};

@@ -78,8 +78,7 @@ struct MidiStore {
 };
 // A choice in popup column while row is shown: stores the chosen popup row as the setting's
 // code. Writes nothing for a position not in use or a choice row outside its popup.
-MidiStore StoreMidi(DeviceImage& image, std::int64_t row, std::int64_t column,
-                    std::int64_t choiceRow);
+MidiStore StoreMidi(DeviceImage& image, std::int64_t row, std::int64_t column, std::int64_t choiceRow);
 
 struct CellRef {
   int row;

@@ -36,9 +36,7 @@ int Count(const DeviceImage& image, const OthersRow& r) {
   return r.count;
 }
 
-int Code(const DeviceImage& image, const OthersRow& r) {
-  return image.DataGlb[static_cast<std::size_t>(r.byte)];
-}
+int Code(const DeviceImage& image, const OthersRow& r) { return image.DataGlb[static_cast<std::size_t>(r.byte)]; }
 
 // Text of a code; kUnknownText where the row has none.
 std::string TextOf(const Module1& m, const OthersRow& r, int code) {
@@ -57,10 +55,8 @@ std::string TextOf(const Module1& m, const OthersRow& r, int code) {
         return std::to_string(code + r.shownOffset);
       }
       break;
-    case OthersForm::kMaxBankSong:
-      return Digits(code + 1, 3);
-    case OthersForm::kHoldTime:
-      return std::to_string(code + 10) + "00 msec";
+    case OthersForm::kMaxBankSong: return Digits(code + 1, 3);
+    case OthersForm::kHoldTime: return std::to_string(code + 10) + "00 msec";
   }
   return std::string(kUnknownText);
 }

@@ -47,8 +47,7 @@ std::optional<Byte> ParseSysExEntry(std::string_view text) {
   return static_cast<Byte>((text[0] - '0') * 16 + low);
 }
 
-SysExStore StoreSysExCell(DeviceImage& image, std::int64_t slot, std::int64_t column,
-                          std::string_view text) {
+SysExStore StoreSysExCell(DeviceImage& image, std::int64_t slot, std::int64_t column, std::string_view text) {
   SysExStore result;
   if (!ValidCell(slot, column)) return result;
   const auto value = ParseSysExEntry(text);

@@ -39,7 +39,6 @@ struct SysExStore {
 // An in-place edit of cell (slot, column) ended with text: the byte of that cell receives the
 // entry's value; invalid text gives the error and empties the byte (128). A title column or a cell
 // outside the list writes nothing.
-SysExStore StoreSysExCell(DeviceImage& image, std::int64_t slot, std::int64_t column,
-                          std::string_view text);
+SysExStore StoreSysExCell(DeviceImage& image, std::int64_t slot, std::int64_t column, std::string_view text);
 
 }  // namespace zv::global

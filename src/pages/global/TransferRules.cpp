@@ -22,16 +22,11 @@ struct MenuTexts {
 
 MenuTexts MenuOf(GlbList list) {
   switch (list) {
-    case GlbList::kGeneral:
-      return {"Read General Setting from Zandorvik", "Write General Setting to Zandorvik"};
-    case GlbList::kDevices:
-      return {"Read Device List from Zandorvik", "Write Device List to Zandorvik"};
-    case GlbList::kSysEx:
-      return {"Read MIDI SysEx from Zandorvik", "Write MIDI SysEx to Zandorvik"};
-    case GlbList::kAudio:
-      return {"Read AUDIO from Zandorvik", "Write AUDIO to Zandorvik"};
-    case GlbList::kOthers:
-      return {"Read OTHERS from Zandorvik", "Write OTHERS to Zandorvik"};
+    case GlbList::kGeneral: return {"Read General Setting from Zandorvik", "Write General Setting to Zandorvik"};
+    case GlbList::kDevices: return {"Read Device List from Zandorvik", "Write Device List to Zandorvik"};
+    case GlbList::kSysEx: return {"Read MIDI SysEx from Zandorvik", "Write MIDI SysEx to Zandorvik"};
+    case GlbList::kAudio: return {"Read AUDIO from Zandorvik", "Write AUDIO to Zandorvik"};
+    case GlbList::kOthers: return {"Read OTHERS from Zandorvik", "Write OTHERS to Zandorvik"};
   }
   return {};
 }
@@ -39,22 +34,17 @@ MenuTexts MenuOf(GlbList list) {
 constexpr std::int64_t kNormalMode = 2;
 
 bool Changed(const GlbRecord& before, const GlbRecord& after, layout::ByteRange r) {
-  return !std::equal(before.begin() + r.first, before.begin() + r.last + 1,
-                     after.begin() + r.first);
+  return !std::equal(before.begin() + r.first, before.begin() + r.last + 1, after.begin() + r.first);
 }
 
 }  // namespace
 
 int SectionOf(GlbList list) {
   switch (list) {
-    case GlbList::kGeneral:
-      return kGeneralSection;
-    case GlbList::kAudio:
-      return kAudioSection;
-    case GlbList::kOthers:
-      return kOthersSection;
-    default:
-      return -1;
+    case GlbList::kGeneral: return kGeneralSection;
+    case GlbList::kAudio: return kAudioSection;
+    case GlbList::kOthers: return kOthersSection;
+    default: return -1;
   }
 }
 
@@ -65,12 +55,9 @@ layout::ByteRange SectionBytes(std::int64_t section) {
 
 std::vector<DeviceArea> TransferAreas(GlbList list) {
   switch (list) {
-    case GlbList::kDevices:
-      return {AreaDevTtl, AreaDevInfo};
-    case GlbList::kSysEx:
-      return {AreaSys};
-    default:
-      return {AreaGlb};
+    case GlbList::kDevices: return {AreaDevTtl, AreaDevInfo};
+    case GlbList::kSysEx: return {AreaSys};
+    default: return {AreaGlb};
   }
 }
 
@@ -112,8 +99,7 @@ MenuAction ActionOf(GlbList list, std::string_view itemText) {
 bool ApplySectionRead(DeviceImage& image, std::int64_t section, std::span<const Byte> unitRecord) {
   const layout::ByteRange r = SectionBytes(section);
   if (r.size() <= 0 || unitRecord.size() < image.DataGlb.size()) return false;
-  std::copy(unitRecord.begin() + r.first, unitRecord.begin() + r.last + 1,
-            image.DataGlb.begin() + r.first);
+  std::copy(unitRecord.begin() + r.first, unitRecord.begin() + r.last + 1, image.DataGlb.begin() + r.first);
   return true;
 }
 
@@ -122,8 +108,7 @@ bool MergeSectionWrite(DeviceImage& image, std::int64_t section, std::span<const
   if (r.size() <= 0 || unitRecord.size() < image.DataGlb.size()) return false;
   GlbRecord merged{};
   std::copy_n(unitRecord.begin(), merged.size(), merged.begin());
-  std::copy(image.DataGlb.begin() + r.first, image.DataGlb.begin() + r.last + 1,
-            merged.begin() + r.first);
+  std::copy(image.DataGlb.begin() + r.first, image.DataGlb.begin() + r.last + 1, merged.begin() + r.first);
   image.DataGlb = merged;
   return true;
 }

@@ -56,8 +56,8 @@ bool MergeSectionWrite(DeviceImage& image, std::int64_t section, std::span<const
 
 struct SectionRefresh {
   std::array<bool, layout::glb::kSections> sections{};  // sections whose lists show other bytes
-  bool changePstOdr = false;  // byte 18 (Loop12 Rtn) changed: Main.ChangePstOdr
-  bool changeSngPis = false;  // byte 29 (song entries) changed: Main.ChangeSngPis(0)
+  bool changePstOdr = false;                            // byte 18 (Loop12 Rtn) changed: Main.ChangePstOdr
+  bool changeSngPis = false;                            // byte 29 (song entries) changed: Main.ChangeSngPis(0)
   bool operator==(const SectionRefresh&) const = default;
 };
 // What has to be shown again after the global record went from before to after.

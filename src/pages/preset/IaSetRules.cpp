@@ -29,8 +29,7 @@ std::array<bool, kIaSwitches> PressCanSw(const DeviceImage& image, std::int64_t 
   return can;
 }
 
-bool IaSwitchOn(const DeviceImage& image, std::int64_t record, bool hold, std::int64_t page,
-                std::int64_t swi) {
+bool IaSwitchOn(const DeviceImage& image, std::int64_t record, bool hold, std::int64_t page, std::int64_t swi) {
   if (!IsRecord(record) || !InRange(swi, kIaSwitches)) return false;
   return BitTest(pst::Combination(image.DataPst[record], hold, page), static_cast<int>(swi));
 }
@@ -58,14 +57,12 @@ IaArea IaAreaOf(const Module1& m, std::int64_t record, std::int64_t page, bool h
   return area;
 }
 
-bool MouseDownSw(DeviceImage& image, std::int64_t record, std::int64_t page, bool hold,
-                 std::int64_t swi) {
+bool MouseDownSw(DeviceImage& image, std::int64_t record, std::int64_t page, bool hold, std::int64_t swi) {
   if (!IsRecord(record) || !Selectable(image, page, swi, hold)) return false;
   auto& rec = image.DataPst[record];
   const int bit = static_cast<int>(swi);
   const std::int64_t comb = pst::Combination(rec, hold, page);
-  pst::SetCombination(rec, hold, page,
-                      BitTest(comb, bit) ? BitClear(comb, bit) : BitSet(comb, bit));
+  pst::SetCombination(rec, hold, page, BitTest(comb, bit) ? BitClear(comb, bit) : BitSet(comb, bit));
   return true;
 }
 

@@ -21,8 +21,7 @@ bool Selectable(const DeviceImage& image, std::int64_t page, std::int64_t swi, b
 std::array<bool, kIaSwitches> PressCanSw(const DeviceImage& image, std::int64_t page, bool hold);
 
 // Bit of switch `swi` in the set of record `record` and page `page`; false outside the ranges.
-bool IaSwitchOn(const DeviceImage& image, std::int64_t record, bool hold, std::int64_t page,
-                std::int64_t swi);
+bool IaSwitchOn(const DeviceImage& image, std::int64_t record, bool hold, std::int64_t page, std::int64_t swi);
 
 // An oval: a switch that cannot be toggled is inert, whatever its bit.
 enum class OvalState { Inert, Off, On };
@@ -35,8 +34,8 @@ OvalColours ColoursOf(OvalState state);
 
 // What the area shows for record `record`, page `page` and the chosen set.
 struct IaArea {
-  std::string pageLabel;  // "PAGE 1" .. "PAGE 8"
-  std::string pageTitle;  // TtlPg(page)
+  std::string pageLabel;                       // "PAGE 1" .. "PAGE 8"
+  std::string pageTitle;                       // TtlPg(page)
   std::array<std::string, kIaSwitches> names;  // TtlSw(page, i)
   std::array<OvalState, kIaSwitches> ovals{};
 };
@@ -46,8 +45,7 @@ IaArea IaAreaOf(const Module1& m, std::int64_t record, std::int64_t page, bool h
 // A click on oval `swi`: when the switch can be toggled, inverts its one bit in the set bytes of
 // record `record` (the other bits, bits 4..7 of the odd byte included, stay) and returns true;
 // otherwise changes nothing and returns false.
-bool MouseDownSw(DeviceImage& image, std::int64_t record, std::int64_t page, bool hold,
-                 std::int64_t swi);
+bool MouseDownSw(DeviceImage& image, std::int64_t record, std::int64_t page, bool hold, std::int64_t swi);
 
 // The page after "-" (delta -1) or "+" (+1), or nothing when it would leave 0..7.
 std::optional<int> StepIaPage(std::int64_t page, int delta);

@@ -15,8 +15,8 @@ namespace pst = layout::pst;
 
 constexpr bool IsRecord(std::int64_t record) { return InRange(record, kAreas[AreaPst].records); }
 
-constexpr std::array<const char*, kPedalPopups> kCaptions{
-    "Select", "Device", "CC#", "Max. Value", "Min. Value", "Beg. Value"};
+constexpr std::array<const char*, kPedalPopups> kCaptions{"Select",     "Device",     "CC#",
+                                                          "Max. Value", "Min. Value", "Beg. Value"};
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kDim = 0x222222;
 constexpr int kNone = 128;
@@ -28,8 +28,10 @@ constexpr int RowCount(int popup) {
   switch (popup) {
     case 0: return 2;
     case 1: return kDevices;
-    case 2: case 5: return kValues + 1;
-    case 3: case 4: return kValues;
+    case 2:
+    case 5: return kValues + 1;
+    case 3:
+    case 4: return kValues;
     default: return 0;
   }
 }
@@ -39,19 +41,19 @@ constexpr int RowCount(int popup) {
 Choices PedalChoices(const Module1& m, int popup) {
   Choices c;
   switch (popup) {
-    case 0:
-      c = {{"Global", 0}, {"Preset", 1}};
-      break;
+    case 0: c = {{"Global", 0}, {"Preset", 1}}; break;
     case 1:
       for (int d = 0; d < kDevices; ++d) c.push_back({m.TtlDev[d], d});
       break;
-    case 2: case 3: case 4: case 5:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
       c.reserve(kValues + 1);
       for (int n = 0; n < kValues; ++n) c.push_back({ThreeDigits(n), n});
       if (RowCount(popup) > kValues) c.push_back({"None", kNone});
       break;
-    default:
-      break;
+    default: break;
   }
   return c;
 }

@@ -25,8 +25,8 @@ inline constexpr std::array<Byte, kPedalPopups - 1> kPedalResets{0, 128, 127, 0,
 Choices PedalChoices(const Module1& m, int popup);
 
 struct PedalView {
-  bool own = false;  // byte 104 is not 0: the preset's own setting ("Preset")
-  std::array<Choices, kPedalPopups> rows;  // popups 1..5 are empty while "Global"
+  bool own = false;                          // byte 104 is not 0: the preset's own setting ("Preset")
+  std::array<Choices, kPedalPopups> rows;    // popups 1..5 are empty while "Global"
   std::array<int, kPedalPopups> selected{};  // -1: no row (a byte that no row stands for)
   std::array<std::string, kPedalPopups> captions;
   std::array<std::uint32_t, kPedalPopups> captionColours{};  // 0xRRGGBB

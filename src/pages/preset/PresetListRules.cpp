@@ -13,9 +13,7 @@ namespace {
 using layout::InRange;
 constexpr int kLastRow = kListRows - 1;
 
-void RebuildTitle(Module1& m, int record) {
-  m.TtlPst[record] = TitleText(layout::TitleField(m, AreaPst, record));
-}
+void RebuildTitle(Module1& m, int record) { m.TtlPst[record] = TitleText(layout::TitleField(m, AreaPst, record)); }
 
 }  // namespace
 

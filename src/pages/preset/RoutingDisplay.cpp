@@ -6,9 +6,9 @@ namespace {
 
 using namespace layout;
 
-constexpr std::array<const char*, kTileIndices> kTileStems{
-    "IN",  "BF",  "L0102", "L03", "L04", "L05", "L06", "L07", "L08", "L09",
-    "L10", "L11", "L12",   "VA",  "VB",  "OL",  "OR",  "Dash", "Bnk"};
+constexpr std::array<const char*, kTileIndices> kTileStems{"IN",  "BF",  "L0102", "L03",  "L04", "L05", "L06",
+                                                           "L07", "L08", "L09",   "L10",  "L11", "L12", "VA",
+                                                           "VB",  "OL",  "OR",    "Dash", "Bnk"};
 constexpr std::array<const char*, kTileStates> kStatePrefixes{"n", "c", "sn", "sc"};
 
 }  // namespace

@@ -211,16 +211,12 @@ bool RoutingEditor::TryEdit(RouteOp op, Outcome& out) const {
       OrderArrange(g);
       out.cursor = OrderSearch(g, x);
       break;
-    case OpSplit:
-      SplitAt(g, c, end);
-      break;
+    case OpSplit: SplitAt(g, c, end); break;
     case OpCarry:
       if (route::IsLoop(x)) g.Set(r, c, x + route::kCarryOver);
       if (IsCarryCode(x)) g.Set(r, c, x - route::kCarryOver);
       break;
-    case OpMix:
-      g.Set(1, c, n.B(c) == kEmpty ? kWire : kEmpty);
-      break;
+    case OpMix: g.Set(1, c, n.B(c) == kEmpty ? kWire : kEmpty); break;
   }
   return !Shifts(op) || FitsStoredGrid(grid_, g, out.cursor);
 }

@@ -36,8 +36,7 @@ OrderGrid::OrderGrid() {
 }
 
 int OrderGrid::At(int line, int pos) const {
-  return InGrid(line, pos) ? cells_[static_cast<std::size_t>(line)][static_cast<std::size_t>(pos)]
-                           : kEmpty;
+  return InGrid(line, pos) ? cells_[static_cast<std::size_t>(line)][static_cast<std::size_t>(pos)] : kEmpty;
 }
 
 void OrderGrid::Set(int line, int pos, int code) {
@@ -152,9 +151,7 @@ void StoreRouting(DeviceImage& image, std::int64_t record, const RouteBytes& byt
   std::copy(bytes.begin(), bytes.end(), rec.begin() + pst::kLineA);
 }
 
-void StoreDefaultRouting(DeviceImage& image, std::int64_t record) {
-  StoreRouting(image, record, kDefaultRouting);
-}
+void StoreDefaultRouting(DeviceImage& image, std::int64_t record) { StoreRouting(image, record, kDefaultRouting); }
 
 bool Loop12Stereo(const DeviceImage& image) { return image.DataGlb[glb::kLoop12Rtn] == 1; }
 

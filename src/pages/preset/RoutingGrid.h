@@ -22,9 +22,8 @@ inline constexpr int kRouteBytes = kRouteLines * kRouteStored;  // bytes 56..87 
 using RouteBytes = std::array<Byte, kRouteBytes>;  // line A positions 0..15, then line B
 
 // The factory routing: line A IN, BF, L0102, loops 3..12, VA, OL; line B VB under VA, OR under OL.
-inline constexpr RouteBytes kDefaultRouting{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
-                                            11, 12, 13, 15, 31, 31, 31, 31, 31, 31, 31,
-                                            31, 31, 31, 31, 31, 31, 31, 14, 16, 31};
+inline constexpr RouteBytes kDefaultRouting{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 15, 31,
+                                            31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 14, 16, 31};
 
 // Line and position of a cell.
 struct RoutePos {

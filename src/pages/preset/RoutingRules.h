@@ -26,8 +26,7 @@ class Neighbourhood {
 // D1..D4, S1..S4, C1..C5, M1..M5). `pressing` gives the handler's own test: LEFT leaves out L6,
 // and MIX refuses a cell under the cursor above 31 when B(c-1) is used.
 // op is 0 LEFT, 1 RIGHT, 2 UP, 3 DOWN, 4 SPLIT, 5 CARRY-OVER, 6 MIX; any other op refuses.
-bool RuleRefuses(int op, const OrderGrid& grid, RoutePos cursor, int end, bool realL12Rtn,
-                 bool pressing);
+bool RuleRefuses(int op, const OrderGrid& grid, RoutePos cursor, int end, bool realL12Rtn, bool pressing);
 
 // The click rule: a cell may take the cursor when its tile index (from the last drawing) is a
 // selectable element, and a VA or VB is not just after a carry-over loop or in a mix point column.

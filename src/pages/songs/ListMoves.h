@@ -28,7 +28,7 @@ int ClampRow(std::int64_t row, int rows);
 
 struct MoveOutcome {
   bool moved = false;
-  int first = 0;   // rows whose items changed, first..last (inclusive); none when not moved
+  int first = 0;  // rows whose items changed, first..last (inclusive); none when not moved
   int last = -1;
   int select = 0;  // the row the list shows selected afterwards: the drop row, or the drag row
   // Setlist moves: the setlist named by the Operation Mode (global byte 27), when its row lies in

@@ -10,9 +10,9 @@ namespace {
 namespace lsw = layout::sw;
 
 constexpr std::array<std::string_view, lsw::kAudioCodes> kAudioNames{
-    "None",   "Loop.1",  "Loop.2",  "Loop.3", "Loop.4", "Loop.5", "Loop.6", "Loop.7",
-    "Loop.8", "Loop.9",  "Loop.10", "Loop.11", "Loop.12", "Vol.A", "Vol.B",  "Buf.In",
-    "Buf.Out", "Out.L",  "Out.R",   "Func.1", "Func.2", "Func.3", "Func.4", "Mute",
+    "None",    "Loop.1", "Loop.2",  "Loop.3",  "Loop.4",  "Loop.5", "Loop.6", "Loop.7",
+    "Loop.8",  "Loop.9", "Loop.10", "Loop.11", "Loop.12", "Vol.A",  "Vol.B",  "Buf.In",
+    "Buf.Out", "Out.L",  "Out.R",   "Func.1",  "Func.2",  "Func.3", "Func.4", "Mute",
 };
 constexpr std::array<std::string_view, 2> kPolarityNames{"Normal", "Reverse"};
 constexpr int kPolarityWeight = 1 << lsw::kPolarityBit;

@@ -58,9 +58,9 @@ int CheckAud(const DeviceImage& image, std::int64_t record, bool hold, std::int6
 // None that CheckAud finds taken is refused: the entry is stored as None with its polarity kept,
 // and the page shows `message`, sets the popup to "None" and the list cell to "None".
 struct AssignResult {
-  bool stored = false;   // the entry byte was written
-  bool refused = false;  // the code was taken
-  int code = 0;          // the code stored
+  bool stored = false;       // the entry byte was written
+  bool refused = false;      // the code was taken
+  int code = 0;              // the code stored
   std::string_view message;  // kAudioConflictText when refused
   bool operator==(const AssignResult&) const = default;
 };

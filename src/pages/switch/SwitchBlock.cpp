@@ -14,7 +14,7 @@ namespace {
 namespace lsw = layout::sw;
 
 constexpr std::array<std::string_view, kActionCount> kActionNames{
-    "None",  "Preset", "IA",   "Tap Tempo", "IA Store",  "Goto Page", "Page+",     "Page-",     "Bank+",
+    "None",  "Preset", "IA",   "Tap Tempo", "IA Store",  "Goto Page", "Page+",     "Page-",    "Bank+",
     "Bank-", "Inc+",   "Inc-", "Volume.A+", "Volume.A-", "Volume.B+", "Volume.B-", "Pst.BPM+", "Pst.BPM-",
 };
 constexpr std::array<std::string_view, 4> kLedNames{"None", "Blue", "Red", "Purple"};

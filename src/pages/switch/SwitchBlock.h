@@ -20,7 +20,7 @@
 
 namespace zv::sw {
 
-inline constexpr int kMidiBytes = layout::sw::kMidiBytes;  // 5
+inline constexpr int kMidiBytes = layout::sw::kMidiBytes;      // 5
 inline constexpr int kActionCount = layout::sw::kActionCount;  // 18
 inline constexpr int kPropMembers = 6;
 
@@ -53,7 +53,7 @@ int LastEnabledMember(std::int64_t action);
 // What DisplayProp shows, by member k = 0..5 (Dcb_SwPropk+1 and Lbl_SwPropk+1).
 struct PropPanel {
   std::array<std::string_view, kPropMembers> captions;  // "Null" for a popup not in use
-  std::array<bool, kPropMembers> enabled{};            // label white while enabled, else &h222222
+  std::array<bool, kPropMembers> enabled{};             // label white while enabled, else &h222222
   std::array<Choices, kPropMembers> rows;
   std::array<int, kPropMembers> selected{};  // row to select, -1 for none
 };

@@ -86,8 +86,8 @@ bool StorePageTitle(Module1& m, std::int64_t page, std::u32string_view text) {
 
 bool TakePageTitle(DeviceImage& image, std::span<const Byte> unitBlock, std::int64_t page) {
   if (unitBlock.size() != kTitleBlockBytes || !IsShownPage(page)) return false;
-  const auto from = unitBlock.subspan(static_cast<std::size_t>(layout::title::InBlock(static_cast<int>(page))),
-                                      kTitleLength);
+  const auto from =
+      unitBlock.subspan(static_cast<std::size_t>(layout::title::InBlock(static_cast<int>(page))), kTitleLength);
   std::ranges::copy(from, layout::TitleField(image, AreaPgTtl, page).begin());
   return true;
 }

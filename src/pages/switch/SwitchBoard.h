@@ -22,18 +22,17 @@ inline constexpr int kEntries = 8;                       // audio entries, MIDI 
 
 // Record (row of DataSw) of switch swi (0..11) on page (0..7): 12 x page + swi; -1 outside.
 constexpr int SwitchRecord(std::int64_t page, std::int64_t swi) {
-  return layout::InRange(page, kPages) && layout::InRange(swi, kSwitches)
-             ? static_cast<int>(page * kSwitches + swi)
-             : -1;
+  return layout::InRange(page, kPages) && layout::InRange(swi, kSwitches) ? static_cast<int>(page * kSwitches + swi)
+                                                                          : -1;
 }
 
 // The page's selection values: NrPgOnSw, PressSw, NorHld, RowAud, RowMidi.
 struct Selection {
-  int page = 0;     // NrPgOnSw, 0..7
-  int swi = 0;      // PressSw, 0..11
-  int hold = 0;     // NorHld: 0 press block, 1 hold block
-  int rowAud = 0;   // RowAud, 0..7
-  int rowMidi = 0;  // RowMidi, 0..7
+  int page = 0;                                                     // NrPgOnSw, 0..7
+  int swi = 0;                                                      // PressSw, 0..11
+  int hold = 0;                                                     // NorHld: 0 press block, 1 hold block
+  int rowAud = 0;                                                   // RowAud, 0..7
+  int rowMidi = 0;                                                  // RowMidi, 0..7
   constexpr int record() const { return SwitchRecord(page, swi); }  // AddSw
   bool operator==(const Selection&) const = default;
 };
@@ -57,8 +56,8 @@ std::optional<Selection> StepPage(const Selection& current, int step);
 std::string PageNumberText(std::int64_t page);
 
 struct BoardTexts {
-  std::string pageNumber;                      // Lbl_SwPgTtl
-  std::string pageTitle;                       // TxF_SwPgTtl: TtlPg(page)
+  std::string pageNumber;                     // Lbl_SwPgTtl
+  std::string pageTitle;                      // TxF_SwPgTtl: TtlPg(page)
   std::array<std::string, kSwitches> titles;  // Txf_SwSw01..12: TtlSw(page, k)
   bool operator==(const BoardTexts&) const = default;
 };

@@ -16,9 +16,7 @@ namespace zv::sw {
 // The list and its popups are in use for every action but None.
 constexpr bool MidiListOn(int action) { return action != layout::sw::ActNone; }
 // The off value (column 5, popup 5) is shown only for IA and Tap Tempo.
-constexpr bool OffValueShown(int action) {
-  return action == layout::sw::ActIa || action == layout::sw::ActTapTempo;
-}
+constexpr bool OffValueShown(int action) { return action == layout::sw::ActIa || action == layout::sw::ActTapTempo; }
 
 // A list after a refill (FillMidiLbx, FillAudLbx): enabled with row 0 selected while in use, else
 // disabled, no selected row and columns 1.. empty.

@@ -91,8 +91,7 @@ void Ctn_Trn::Btn_TransSave_Action() {
     QSaveFile f(path);
     const char* image = reinterpret_cast<const char*>(m.BufferOut.data());
     const bool written = f.open(QIODevice::WriteOnly) &&
-                         f.write(image, static_cast<qint64>(file::kFileSize)) ==
-                             static_cast<qint64>(file::kFileSize);
+                         f.write(image, static_cast<qint64>(file::kFileSize)) == static_cast<qint64>(file::kFileSize);
     const QString reason = f.errorString();
     if (written && f.commit()) {
       shell_.SetStatus(kSaved);

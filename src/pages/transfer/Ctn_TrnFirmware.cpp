@@ -20,8 +20,7 @@ constexpr const char* kUpdateCompleted = "Firmware Update completed.";
 constexpr const char* kNotConnected = "Not Connected";
 
 // More bytes than this cannot fit the firmware buffer; reading one byte past it is enough to tell.
-constexpr qint64 kFirmwareReadLimit =
-    static_cast<qint64>(file::kFirmwareMaxLines) * file::kFirmwareMaxLineBytes + 1;
+constexpr qint64 kFirmwareReadLimit = static_cast<qint64>(file::kFirmwareMaxLines) * file::kFirmwareMaxLineBytes + 1;
 
 }  // namespace
 
@@ -55,8 +54,9 @@ void Ctn_Trn::Btn_TransOpenF_Action() {
         }
       }
     }
-    state_.HaveFirmware = state_.FirmwareLine >= file::kFirmwareMinUsableLine && state_.FirmwareLine <= file::kFirmwareMaxUsableLine &&
-                   state_.FirmwareLine < static_cast<std::int64_t>(firmware_.size());
+    state_.HaveFirmware = state_.FirmwareLine >= file::kFirmwareMinUsableLine &&
+                          state_.FirmwareLine <= file::kFirmwareMaxUsableLine &&
+                          state_.FirmwareLine < static_cast<std::int64_t>(firmware_.size());
     state_.EnBtnUpdate = state_.HaveFirmware;
     ControlBtn();
     SettlePause(device::kFirmwareEndPauseMs);
@@ -78,7 +78,9 @@ void Ctn_Trn::ShowFirmwareNotConnected() {
 }
 
 void Ctn_Trn::Btn_TransUpdate_Action() {
-  if (!state_.HaveFirmware || state_.FirmwareLine < 0 || state_.FirmwareLine >= static_cast<std::int64_t>(firmware_.size())) return;
+  if (!state_.HaveFirmware || state_.FirmwareLine < 0 ||
+      state_.FirmwareLine >= static_cast<std::int64_t>(firmware_.size()))
+    return;
   // The lines sent are those of the file read when UPDATE was pressed: firmware OPEN still takes
   // clicks during the pause below and may replace the buffer.
   const std::int64_t lastLine = state_.FirmwareLine;

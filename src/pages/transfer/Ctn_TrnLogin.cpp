@@ -19,10 +19,8 @@ void Ctn_Trn::Btn_TransLogin_Action() {
   if (shell_.RunningTransfer()) return;
   for (ui::PopupBinding* popup : servicePopups_) popup->refresh();
 
-  const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganization,
-                           kSettingsApplication);
-  const transfer::LoginLevel level =
-      transfer::AccessCodes::FromSettings(settings).Check(Tf_TransPassword->text());
+  const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganization, kSettingsApplication);
+  const transfer::LoginLevel level = transfer::AccessCodes::FromSettings(settings).Check(Tf_TransPassword->text());
   if (level == transfer::LoginLevel::None) {
     shell_.prompter().caution(kWrongPassword);
     Tf_TransPassword->clear();
@@ -30,9 +28,10 @@ void Ctn_Trn::Btn_TransLogin_Action() {
     return;
   }
   if (level == transfer::LoginLevel::Service) {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Btn_TransData, Llb_TransSerial, Dcb_TransSerial1, Dcb_TransSerial2, Dcb_TransSerial3, Dcb_TransSerial4, Llb_TransPower,
-             Dcb_TransPower1, Dcb_TransPower2, Llb_TransData, Dcb_TransData1, Llb_TransPower1, Dcb_TransPower3}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_TransData, Llb_TransSerial, Dcb_TransSerial1,
+                                                      Dcb_TransSerial2, Dcb_TransSerial3, Dcb_TransSerial4,
+                                                      Llb_TransPower, Dcb_TransPower1, Dcb_TransPower2, Llb_TransData,
+                                                      Dcb_TransData1, Llb_TransPower1, Dcb_TransPower3}) {
       w->show();
     }
   }

@@ -25,7 +25,7 @@ void Ctn_Trn::DisplayInitial() {
 }
 
 void Ctn_Trn::ControlBtn() {
-  const bool flags[] = {state_.EnBtnOpenF, state_.EnBtnUpdate, state_.EnBtnNew,  state_.EnBtnOpen,
+  const bool flags[] = {state_.EnBtnOpenF, state_.EnBtnUpdate, state_.EnBtnNew, state_.EnBtnOpen,
                         state_.EnBtnLoad,  state_.EnBtnSave,   state_.EnBtnDump};
   const std::vector<ui::BevelButton*> buttons = SelBtn_Tr();
   for (std::size_t i = 0; i < std::size(flags); ++i) {

@@ -36,12 +36,9 @@ QStringList DumpRangeRows(int areaRow) {
       rows << "Global Pst";
       return rows;
     }
-    case 2:
-      return NumberedRows("Song ", 900, 3);
-    case 3:
-      return NumberedRows("Setlist ", 64, 2);
-    default:
-      return {};
+    case 2: return NumberedRows("Song ", 900, 3);
+    case 3: return NumberedRows("Setlist ", 64, 2);
+    default: return {};
   }
 }
 
@@ -74,8 +71,9 @@ QString FirmwareFailedText(const device::FirmwareOutcome& outcome, std::int64_t 
 }
 
 QString DataFileWrongLengthText(const QString& fileName, std::int64_t actualBytes) {
-  return QString("\"%1\" is not a data file: a data file has %2 bytes, this file has %3 bytes. "
-                 "Nothing has been loaded.")
+  return QString(
+             "\"%1\" is not a data file: a data file has %2 bytes, this file has %3 bytes. "
+             "Nothing has been loaded.")
       .arg(fileName)
       .arg(file::kFileSize)
       .arg(actualBytes);
@@ -86,14 +84,16 @@ QString DataFileUnreadableText(const QString& fileName, const QString& reason) {
 }
 
 QString DataFileNotSavedText(const QString& fileName, const QString& reason) {
-  return QString("The data file \"%1\" could not be saved (%2). An existing file of that name "
-                 "has not been changed.")
+  return QString(
+             "The data file \"%1\" could not be saved (%2). An existing file of that name "
+             "has not been changed.")
       .arg(fileName, reason);
 }
 
 QString FirmwareFileUnreadableText(const QString& fileName, const QString& reason) {
-  return QString("The firmware file \"%1\" could not be read (%2). The firmware read before is "
-                 "kept.")
+  return QString(
+             "The firmware file \"%1\" could not be read (%2). The firmware read before is "
+             "kept.")
       .arg(fileName, reason);
 }
 

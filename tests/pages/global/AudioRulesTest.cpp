@@ -43,21 +43,18 @@ TEST_F(AudioRules, RowsBytesTitlesAndPopupSizes) {
 }
 
 TEST_F(AudioRules, CellTexts) {
-  EXPECT_EQ(
-      (std::vector<std::string>{AudioCellText(*m_, 0), AudioCellText(*m_, 1), AudioCellText(*m_, 2),
-                                AudioCellText(*m_, 3), AudioCellText(*m_, 4), AudioCellText(*m_, 5),
-                                AudioCellText(*m_, 6)}),
-      (std::vector<std::string>{"Disabled", "Mono", "Latched", "Latched", "Latched", "Latched",
-                                "None"}));
+  EXPECT_EQ((std::vector<std::string>{AudioCellText(*m_, 0), AudioCellText(*m_, 1), AudioCellText(*m_, 2),
+                                      AudioCellText(*m_, 3), AudioCellText(*m_, 4), AudioCellText(*m_, 5),
+                                      AudioCellText(*m_, 6)}),
+            (std::vector<std::string>{"Disabled", "Mono", "Latched", "Latched", "Latched", "Latched", "None"}));
   struct Case {
     int row, code;
     const char* text;
   };
-  const Case cases[] = {{0, 1, "Buf/L1/L2"},   {0, 2, "Any Change"}, {0, 3, "---"},
-                        {1, 1, "Stereo"},      {1, 2, "---"},        {2, 2, "Momentary.B"},
-                        {5, 3, "Tempo Sync"},  {5, 4, "---"},        {6, 1, "Loop3 Snd"},
-                        {6, 10, "Loop12 Snd"}, {6, 11, "Out.L"},     {6, 12, "Out.R"},
-                        {6, 13, "---"},        {6, 255, "---"}};
+  const Case cases[] = {{0, 1, "Buf/L1/L2"}, {0, 2, "Any Change"},  {0, 3, "---"},        {1, 1, "Stereo"},
+                        {1, 2, "---"},       {2, 2, "Momentary.B"}, {5, 3, "Tempo Sync"}, {5, 4, "---"},
+                        {6, 1, "Loop3 Snd"}, {6, 10, "Loop12 Snd"}, {6, 11, "Out.L"},     {6, 12, "Out.R"},
+                        {6, 13, "---"},      {6, 255, "---"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << c.row << " code " << c.code);
     m_->DataGlb[17 + c.row] = static_cast<Byte>(c.code);

@@ -27,12 +27,9 @@ class DeviceRules : public testing::Test {
 };
 
 TEST_F(DeviceRules, FactoryList) {
-  EXPECT_EQ(Row(0),
-            (std::vector<std::string>{"  Dev.01", "Device.01", "MIDI OUT", "01", "1", "128"}));
-  EXPECT_EQ(Row(1),
-            (std::vector<std::string>{"  Dev.02", "Device.02", "MIDI OUT", "None", "1", "128"}));
-  EXPECT_EQ(Row(15),
-            (std::vector<std::string>{"  Dev.16", "Device.16", "MIDI OUT", "None", "1", "128"}));
+  EXPECT_EQ(Row(0), (std::vector<std::string>{"  Dev.01", "Device.01", "MIDI OUT", "01", "1", "128"}));
+  EXPECT_EQ(Row(1), (std::vector<std::string>{"  Dev.02", "Device.02", "MIDI OUT", "None", "1", "128"}));
+  EXPECT_EQ(Row(15), (std::vector<std::string>{"  Dev.16", "Device.16", "MIDI OUT", "None", "1", "128"}));
   EXPECT_EQ(DevRowTitle(16), "");
   EXPECT_EQ(DevCellText(*m_, 16, 1), "");
   EXPECT_EQ(DevCellText(*m_, 0, 6), "");
@@ -48,24 +45,19 @@ TEST_F(DeviceRules, CellTextsByCode) {
     std::vector<std::string> cells;  // columns 2..5
   };
   const std::vector<Case> cases = {
-      {1, 15, 0, 50, {"USB", "16", "0", "050"}},
-      {0, 16, 1, 50, {"MIDI OUT", "None", "1", "051"}},
-      {0, 0, 0, 127, {"MIDI OUT", "01", "0", "127"}},
-      {0, 0, 0, 0, {"MIDI OUT", "01", "0", "000"}},
-      {0, 0, 1, 0, {"MIDI OUT", "01", "1", "001"}},
-      {2, 17, 2, 200, {"---", "---", "---", "201"}},
+      {1, 15, 0, 50, {"USB", "16", "0", "050"}},          {0, 16, 1, 50, {"MIDI OUT", "None", "1", "051"}},
+      {0, 0, 0, 127, {"MIDI OUT", "01", "0", "127"}},     {0, 0, 0, 0, {"MIDI OUT", "01", "0", "000"}},
+      {0, 0, 1, 0, {"MIDI OUT", "01", "1", "001"}},       {2, 17, 2, 200, {"---", "---", "---", "201"}},
       {255, 255, 255, 255, {"---", "---", "---", "256"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << c.port << " " << c.channel << " " << c.offset << " " << c.maxScroll);
+    SCOPED_TRACE(testing::Message() << c.port << " " << c.channel << " " << c.offset << " " << c.maxScroll);
     auto e = Entry(7);
     e[0] = static_cast<Byte>(c.port);
     e[1] = static_cast<Byte>(c.channel);
     e[2] = static_cast<Byte>(c.offset);
     e[3] = static_cast<Byte>(c.maxScroll);
-    for (int column = 2; column <= 5; ++column)
-      EXPECT_EQ(DevCellText(*m_, 7, column), c.cells[column - 2]);
+    for (int column = 2; column <= 5; ++column) EXPECT_EQ(DevCellText(*m_, 7, column), c.cells[column - 2]);
   }
 }
 

@@ -31,12 +31,10 @@ TEST_F(GeneralRules, ByteMapCoversSixteenBytesInRowOrder) {
     int row, column, byte;
     const char* label;
   };
-  const Pos map[] = {{0, 1, 0, "In Port"},   {0, 2, 1, "In Channel"}, {0, 3, 2, "Out/Thru"},
-                     {0, 4, 3, "Dup PC"},    {1, 1, 4, "Send"},       {1, 2, 5, "Receive"},
-                     {2, 1, 6, "Source"},    {2, 2, 7, "Device"},     {2, 3, 8, "CC#"},
-                     {2, 4, 9, "Max.Value"}, {2, 5, 10, "Min.Value"}, {2, 6, 11, "Rate"},
-                     {3, 1, 12, "Device"},   {3, 2, 13, "CC#"},       {3, 3, 14, "On.Value"},
-                     {3, 4, 15, "Off.Value"}};
+  const Pos map[] = {{0, 1, 0, "In Port"}, {0, 2, 1, "In Channel"}, {0, 3, 2, "Out/Thru"},   {0, 4, 3, "Dup PC"},
+                     {1, 1, 4, "Send"},    {1, 2, 5, "Receive"},    {2, 1, 6, "Source"},     {2, 2, 7, "Device"},
+                     {2, 3, 8, "CC#"},     {2, 4, 9, "Max.Value"},  {2, 5, 10, "Min.Value"}, {2, 6, 11, "Rate"},
+                     {3, 1, 12, "Device"}, {3, 2, 13, "CC#"},       {3, 3, 14, "On.Value"},  {3, 4, 15, "Off.Value"}};
   int found = 0;
   for (int row = -1; row <= kMidiRows; ++row) {
     for (int column = 0; column <= kMidiPopups + 1; ++column) {
@@ -113,8 +111,7 @@ TEST_F(GeneralRules, CellTexts) {
       {{}, 0, 0, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << "row " << c.row << " column " << c.column << " -> " << c.text);
+    SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.column << " -> " << c.text);
     m_->DataGlb.fill(0);
     Set(c.bytes);
     EXPECT_EQ(MidiCellText(*m_, c.row, c.column), c.text);
@@ -142,10 +139,7 @@ TEST_F(GeneralRules, LabelsAndPopupSizesPerRow) {
   const std::vector<Case> cases = {
       {0, 0, {"In Port", "In Channel", "Out/Thru", "Dup PC", "Null", "Null"}, {2, 17, 2, 2, 0, 0}},
       {1, 0, {"Send", "Receive", "Null", "Null", "Null", "Null"}, {3, 2, 0, 0, 0, 0}},
-      {2,
-       0,
-       {"Source", "Device", "CC#", "Max.Value", "Min.Value", "Rate"},
-       {4, 16, 129, 128, 128, 50}},
+      {2, 0, {"Source", "Device", "CC#", "Max.Value", "Min.Value", "Rate"}, {4, 16, 129, 128, 128, 50}},
       {2, 1, {"Source", "Null", "Null", "Null", "Null", "Null"}, {4, 0, 0, 0, 0, 0}},
       {2, 3, {"Source", "Null", "Null", "Null", "Null", "Null"}, {4, 0, 0, 0, 0, 0}},
       {2, 200, {"Source", "Null", "Null", "Null", "Null", "Null"}, {4, 0, 0, 0, 0, 0}},
@@ -203,12 +197,11 @@ TEST_F(GeneralRules, ChoiceRowOfStoredCode) {
     int row, column, choiceRow;
   };
   const std::vector<Case> cases = {
-      {{{0, 1}}, 0, 1, 1},     {{{0, 2}}, 0, 1, -1},     {{{1, 16}}, 0, 2, 16},
-      {{{1, 17}}, 0, 2, -1},   {{{4, 3}}, 1, 1, -1},     {{{6, 3}}, 2, 1, 3},
-      {{{6, 4}}, 2, 1, -1},    {{{7, 15}}, 2, 2, 15},    {{{7, 16}}, 2, 2, -1},
-      {{{8, 128}}, 2, 3, 128}, {{{8, 129}}, 2, 3, -1},   {{{9, 128}}, 2, 4, -1},
-      {{{11, 49}}, 2, 6, 49},  {{{11, 50}}, 2, 6, -1},   {{{6, 1}, {8, 3}}, 2, 3, -1},
-      {{{12, 255}}, 3, 1, -1}, {{{15, 128}}, 3, 4, 128}, {{}, 0, 5, -1},
+      {{{0, 1}}, 0, 1, 1},      {{{0, 2}}, 0, 1, -1},    {{{1, 16}}, 0, 2, 16},        {{{1, 17}}, 0, 2, -1},
+      {{{4, 3}}, 1, 1, -1},     {{{6, 3}}, 2, 1, 3},     {{{6, 4}}, 2, 1, -1},         {{{7, 15}}, 2, 2, 15},
+      {{{7, 16}}, 2, 2, -1},    {{{8, 128}}, 2, 3, 128}, {{{8, 129}}, 2, 3, -1},       {{{9, 128}}, 2, 4, -1},
+      {{{11, 49}}, 2, 6, 49},   {{{11, 50}}, 2, 6, -1},  {{{6, 1}, {8, 3}}, 2, 3, -1}, {{{12, 255}}, 3, 1, -1},
+      {{{15, 128}}, 3, 4, 128}, {{}, 0, 5, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.column);
@@ -222,10 +215,9 @@ TEST_F(GeneralRules, StoreWritesTheChosenCodeIntoItsByteOnly) {
   struct Case {
     int row, column, choiceRow, byte;
   };
-  const Case cases[] = {{0, 1, 1, 0},    {0, 2, 16, 1}, {0, 3, 1, 2},   {0, 4, 1, 3},
-                        {1, 1, 2, 4},    {1, 2, 1, 5},  {2, 2, 15, 7},  {2, 3, 128, 8},
-                        {2, 4, 127, 9},  {2, 5, 0, 10}, {2, 6, 49, 11}, {3, 1, 5, 12},
-                        {3, 2, 128, 13}, {3, 3, 3, 14}, {3, 4, 128, 15}};
+  const Case cases[] = {{0, 1, 1, 0},   {0, 2, 16, 1}, {0, 3, 1, 2},    {0, 4, 1, 3},   {1, 1, 2, 4},
+                        {1, 2, 1, 5},   {2, 2, 15, 7}, {2, 3, 128, 8},  {2, 4, 127, 9}, {2, 5, 0, 10},
+                        {2, 6, 49, 11}, {3, 1, 5, 12}, {3, 2, 128, 13}, {3, 3, 3, 14},  {3, 4, 128, 15}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.column);
     m_->DataGlb.fill(0);
@@ -242,12 +234,10 @@ TEST_F(GeneralRules, StoreRefusesRowsOutsideThePopupAndPositionsNotInUse) {
   struct Case {
     int source, row, column, choiceRow;
   };
-  const Case cases[] = {{0, 0, 1, 2},  {0, 0, 1, -1}, {0, 0, 2, 17}, {0, 2, 4, 128},
-                        {0, 2, 6, 50}, {0, 3, 1, 16}, {0, 0, 5, 0},  {0, 1, 3, 0},
-                        {1, 2, 2, 0},  {3, 2, 6, 0},  {0, 4, 1, 0},  {0, -1, 1, 0}};
+  const Case cases[] = {{0, 0, 1, 2}, {0, 0, 1, -1}, {0, 0, 2, 17}, {0, 2, 4, 128}, {0, 2, 6, 50}, {0, 3, 1, 16},
+                        {0, 0, 5, 0}, {0, 1, 3, 0},  {1, 2, 2, 0},  {3, 2, 6, 0},   {0, 4, 1, 0},  {0, -1, 1, 0}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << "row " << c.row << " column " << c.column << " choice " << c.choiceRow);
+    SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.column << " choice " << c.choiceRow);
     m_->DataGlb.fill(9);
     m_->DataGlb[6] = static_cast<Byte>(c.source);
     const auto before = m_->DataGlb;

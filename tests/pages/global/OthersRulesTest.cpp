@@ -22,10 +22,9 @@ class OthersRules : public testing::Test {
 
 TEST_F(OthersRules, RowMapTitlesAndLabels) {
   EXPECT_EQ(OthersByteMap(), (std::array<int, 10>{27, 28, 29, 30, 31, 32, 33, 35, 36, 34}));
-  const char* labels[] = {"Operation Mode",     "2nd Press Preset", "Preset/BankSong",
-                          "Max.BankSong",       "Max.Page Scroll",  "Max.Page Execute",
-                          "Song Title Display", "Hold Switch Time", "Hold Switch Scroll",
-                          "LCD Brightness"};
+  const char* labels[] = {"Operation Mode",     "2nd Press Preset", "Preset/BankSong",    "Max.BankSong",
+                          "Max.Page Scroll",    "Max.Page Execute", "Song Title Display", "Hold Switch Time",
+                          "Hold Switch Scroll", "LCD Brightness"};
   for (int r = 0; r < kOthersRows; ++r) {
     EXPECT_EQ(OthersLabel(r), labels[r]);
     EXPECT_EQ(OthersRowTitle(r), std::string("  ") + labels[r]);
@@ -112,9 +111,8 @@ TEST_F(OthersRules, StoreWritesTheCodeOfTheChoice) {
   struct Case {
     int row, choiceRow, byte, value;
   };
-  const Case cases[] = {{1, 1, 28, 1},   {2, 0, 29, 3}, {2, 6, 29, 9}, {3, 254, 30, 254},
-                        {4, 7, 31, 7},   {5, 3, 32, 3}, {6, 1, 33, 1}, {7, 0, 35, 0},
-                        {7, 20, 35, 20}, {8, 1, 36, 1}, {9, 9, 34, 9}};
+  const Case cases[] = {{1, 1, 28, 1}, {2, 0, 29, 3}, {2, 6, 29, 9},   {3, 254, 30, 254}, {4, 7, 31, 7}, {5, 3, 32, 3},
+                        {6, 1, 33, 1}, {7, 0, 35, 0}, {7, 20, 35, 20}, {8, 1, 36, 1},     {9, 9, 34, 9}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << c.row << " choice " << c.choiceRow);
     auto expected = m_->DataGlb;
@@ -149,13 +147,11 @@ TEST_F(OthersRules, ChoosingASetlistLimitsMaxBankSong) {
     bool limited;
   };
   const Case cases[] = {
-      {0, 150, 1, 119, true},  {0, 200, 64, 119, true}, {0, 120, 5, 119, true},
-      {0, 119, 5, 119, false}, {0, 3, 5, 3, false},     {0, 200, 0, 200, false},
-      {4, 119, 0, 119, false}, {0, 255, 1, 119, true},
+      {0, 150, 1, 119, true}, {0, 200, 64, 119, true}, {0, 120, 5, 119, true},  {0, 119, 5, 119, false},
+      {0, 3, 5, 3, false},    {0, 200, 0, 200, false}, {4, 119, 0, 119, false}, {0, 255, 1, 119, true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << "mode " << c.mode << " max " << c.maxBankSong << " choice " << c.choice);
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " max " << c.maxBankSong << " choice " << c.choice);
     m_->DataGlb[27] = static_cast<Byte>(c.mode);
     m_->DataGlb[30] = static_cast<Byte>(c.maxBankSong);
     const OthersStore r = StoreOthers(*m_, 0, c.choice);
@@ -185,9 +181,8 @@ TEST_F(OthersRules, DisplayClampOfByteThirty) {
     int mode, before, after;
     bool rewritten;
   };
-  const Case cases[] = {{5, 200, 119, true},  {0, 200, 200, false}, {3, 119, 119, false},
-                        {3, 120, 119, true},  {64, 255, 119, true}, {255, 130, 119, true},
-                        {0, 255, 255, false}, {1, 0, 0, false}};
+  const Case cases[] = {{5, 200, 119, true},  {0, 200, 200, false},  {3, 119, 119, false}, {3, 120, 119, true},
+                        {64, 255, 119, true}, {255, 130, 119, true}, {0, 255, 255, false}, {1, 0, 0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " byte 30 " << c.before);
     m_->DataGlb.fill(7);

@@ -25,9 +25,7 @@ struct Shown {
 };
 Shown Tables(const DeviceImage& i) { return {i.DataGlb, i.DataDevInfo, i.DataDevTtl, i.DataSys}; }
 
-void CheckRow(int row, const Choices& c) {
-  EXPECT_TRUE(row == -1 || (row >= 0 && row < static_cast<int>(c.size())));
-}
+void CheckRow(int row, const Choices& c) { EXPECT_TRUE(row == -1 || (row >= 0 && row < static_cast<int>(c.size()))); }
 
 // A section's list and its popups for every row (0 General Setting, 1 AUDIO, 2 OTHERS, 3 all);
 // each popup's selected row lies inside its rows.
@@ -67,9 +65,8 @@ std::size_t ShowLists(const Module1& m) {
 std::size_t ShowAll(const Module1& m) { return ShowSections(m) + ShowLists(m); }
 
 // Every edge of every code range the page knows, and the values beyond them.
-constexpr int kEdgeValues[] = {0,  1,  2,   3,   4,   5,   6,   7,   8,   9,   10,
-                               11, 12, 13,  15,  16,  17,  20,  21,  49,  50,  63,
-                               64, 65, 119, 120, 126, 127, 128, 129, 200, 254, 255};
+constexpr int kEdgeValues[] = {0,  1,  2,  3,  4,  5,  6,  7,   8,   9,   10,  11,  12,  13,  15,  16, 17,
+                               20, 21, 49, 50, 63, 64, 65, 119, 120, 126, 127, 128, 129, 200, 254, 255};
 
 TEST(GlobalRobustness, EdgeValuesOfEverySectionByteShowWithoutWriting) {
   auto m = test::FactoryModule();

@@ -131,8 +131,7 @@ TEST_F(TransferRules, MenusOnlyInNormalMode) {
     const char* write;
   };
   const Case cases[] = {
-      {GlbList::kGeneral, "Read General Setting from Zandorvik",
-       "Write General Setting to Zandorvik"},
+      {GlbList::kGeneral, "Read General Setting from Zandorvik", "Write General Setting to Zandorvik"},
       {GlbList::kDevices, "Read Device List from Zandorvik", "Write Device List to Zandorvik"},
       {GlbList::kSysEx, "Read MIDI SysEx from Zandorvik", "Write MIDI SysEx to Zandorvik"},
       {GlbList::kAudio, "Read AUDIO from Zandorvik", "Write AUDIO to Zandorvik"},
@@ -160,14 +159,12 @@ TEST_F(TransferRules, RowTitlesOfTheFiveLists) {
   EXPECT_EQ(general.size(), 4u);
   ASSERT_EQ(devices.size(), 16u);
   ASSERT_EQ(sysex.size(), 64u);
-  EXPECT_EQ(audio, (std::vector<std::string>{"  Clickless", "  Loop12 Rtn", "  Func.Switch1",
-                                             "  Func.Switch2", "  Func.Switch3", "  Func.Switch4",
-                                             "  Iso-Out"}));
+  EXPECT_EQ(audio, (std::vector<std::string>{"  Clickless", "  Loop12 Rtn", "  Func.Switch1", "  Func.Switch2",
+                                             "  Func.Switch3", "  Func.Switch4", "  Iso-Out"}));
   EXPECT_EQ(others,
-            (std::vector<std::string>{"  Operation Mode", "  2nd Press Preset", "  Preset/BankSong",
-                                      "  Max.BankSong", "  Max.Page Scroll", "  Max.Page Execute",
-                                      "  Song Title Display", "  Hold Switch Time",
-                                      "  Hold Switch Scroll", "  LCD Brightness"}));
+            (std::vector<std::string>{"  Operation Mode", "  2nd Press Preset", "  Preset/BankSong", "  Max.BankSong",
+                                      "  Max.Page Scroll", "  Max.Page Execute", "  Song Title Display",
+                                      "  Hold Switch Time", "  Hold Switch Scroll", "  LCD Brightness"}));
   EXPECT_EQ(devices[0], "  Dev.01");
   EXPECT_EQ(devices[9], "  Dev.10");
   EXPECT_EQ(devices[15], "  Dev.16");

@@ -35,14 +35,13 @@ TEST(IaSets, SelectableOnlyForLatchedLinkPstIa) {
     bool selectable;
   };
   const Case cases[] = {
-      {2, 0, true},  {2, 16, true}, {2, 32, true},   {2, 64, true},  {2, 96, true},
-      {2, 240, true}, {2, 1, false}, {2, 2, false},  {2, 4, false},  {2, 8, false},
-      {2, 33, false}, {1, 0, false}, {4, 0, false},  {0, 0, false},  {130, 0, false},
+      {2, 0, true},   {2, 16, true}, {2, 32, true}, {2, 64, true}, {2, 96, true},
+      {2, 240, true}, {2, 1, false}, {2, 2, false}, {2, 4, false}, {2, 8, false},
+      {2, 33, false}, {1, 0, false}, {4, 0, false}, {0, 0, false}, {130, 0, false},
   };
   for (const auto& c : cases) {
     for (bool hold : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "action " << c.action << " param " << c.param << " hold "
-                                      << hold);
+      SCOPED_TRACE(testing::Message() << "action " << c.action << " param " << c.param << " hold " << hold);
       auto m = QuietModule();
       SetBlock(*m, 5, 11, hold, c.action, c.param);
       EXPECT_EQ(Selectable(*m, 5, 11, hold), c.selectable);
@@ -59,10 +58,8 @@ TEST(IaSets, PressCanSwFollowsTheBlockOfTheSet) {
   SetBlock(*m, 2, 3, true, 2, 0);
   SetBlock(*m, 2, 11, false, 2, 0);
   SetBlock(*m, 2, 11, true, 2, 0);
-  const std::array<bool, 12> press{true, false, false, false, false, false,
-                                   false, false, false, false, false, true};
-  const std::array<bool, 12> hold{false, false, false, true, false, false,
-                                  false, false, false, false, false, true};
+  const std::array<bool, 12> press{true, false, false, false, false, false, false, false, false, false, false, true};
+  const std::array<bool, 12> hold{false, false, false, true, false, false, false, false, false, false, false, true};
   EXPECT_EQ(PressCanSw(*m, 2, false), press);
   EXPECT_EQ(PressCanSw(*m, 2, true), hold);
   EXPECT_EQ(PressCanSw(*m, 8, false), (std::array<bool, 12>{}));
@@ -78,13 +75,11 @@ TEST(IaSets, ToggleWritesOneBitOfTheRightByte) {
     int mask;
   };
   const Case cases[] = {
-      {0, 0, false, 0, 0x01}, {0, 7, false, 0, 0x80},  {0, 8, false, 1, 0x01},
-      {2, 8, true, 21, 0x01}, {7, 11, true, 31, 0x08}, {7, 11, false, 15, 0x08},
-      {3, 4, true, 22, 0x10},
+      {0, 0, false, 0, 0x01},  {0, 7, false, 0, 0x80},   {0, 8, false, 1, 0x01}, {2, 8, true, 21, 0x01},
+      {7, 11, true, 31, 0x08}, {7, 11, false, 15, 0x08}, {3, 4, true, 22, 0x10},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << "page " << c.page << " switch " << c.swi << " hold " << c.hold);
+    SCOPED_TRACE(testing::Message() << "page " << c.page << " switch " << c.swi << " hold " << c.hold);
     auto m = QuietModule();
     SetBlock(*m, c.page, c.swi, c.hold, 2, 32);
     for (int b = 0; b < 32; ++b) m->DataPst[6][b] = b % 2 ? 0xF0 : 0x00;  // high bits of odd bytes
@@ -104,8 +99,8 @@ TEST(IaSets, ToggleWritesOneBitOfTheRightByte) {
 
 TEST(IaSets, SwitchesThatCannotBeToggledKeepTheirBits) {
   auto m = QuietModule();
-  SetBlock(*m, 0, 0, false, 2, 1);   // Momentary
-  SetBlock(*m, 0, 1, true, 2, 0);    // selectable in the hold set only
+  SetBlock(*m, 0, 0, false, 2, 1);  // Momentary
+  SetBlock(*m, 0, 1, true, 2, 0);   // selectable in the hold set only
   m->DataPst[9][0] = 0xFF;
   m->DataPst[9][1] = 0xFF;
   const auto before = m->image();

@@ -52,15 +52,13 @@ TEST(Pedal, GlobalShowsOnlySelect) {
   const auto v = PedalViewOf(*m, 3);
   EXPECT_FALSE(v.own);
   EXPECT_EQ(v.selected, (std::array<int, 6>{0, -1, -1, -1, -1, -1}));
-  EXPECT_EQ(v.captions,
-            (std::array<std::string, 6>{"Select", "Null", "Null", "Null", "Null", "Null"}));
-  EXPECT_EQ(v.captionColours, (std::array<std::uint32_t, 6>{0xFFFFFF, 0x222222, 0x222222, 0x222222,
-                                                            0x222222, 0x222222}));
+  EXPECT_EQ(v.captions, (std::array<std::string, 6>{"Select", "Null", "Null", "Null", "Null", "Null"}));
+  EXPECT_EQ(v.captionColours,
+            (std::array<std::uint32_t, 6>{0xFFFFFF, 0x222222, 0x222222, 0x222222, 0x222222, 0x222222}));
   EXPECT_EQ(v.enabled, (std::array<bool, 6>{true, false, false, false, false, false}));
   EXPECT_EQ(v.rows[0].size(), 2u);
   for (int k = 1; k < 6; ++k) EXPECT_TRUE(v.rows[k].empty()) << k;
-  EXPECT_EQ(Bytes(std::span<const Byte>(m->DataPst[3]).subspan(104, 6)),
-            (std::vector<int>{0, 7, 20, 100, 10, 64}));
+  EXPECT_EQ(Bytes(std::span<const Byte>(m->DataPst[3]).subspan(104, 6)), (std::vector<int>{0, 7, 20, 100, 10, 64}));
 }
 
 TEST(Pedal, PresetShowsEveryPopupOnItsByte) {
@@ -69,10 +67,10 @@ TEST(Pedal, PresetShowsEveryPopupOnItsByte) {
   const auto v = PedalViewOf(*m, 900);
   EXPECT_TRUE(v.own);
   EXPECT_EQ(v.selected, (std::array<int, 6>{1, 15, 128, 10, 100, 0}));
-  EXPECT_EQ(v.captions, (std::array<std::string, 6>{"Select", "Device", "CC#", "Max. Value",
-                                                    "Min. Value", "Beg. Value"}));
-  EXPECT_EQ(v.captionColours, (std::array<std::uint32_t, 6>{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
-                                                            0xFFFFFF, 0xFFFFFF}));
+  EXPECT_EQ(v.captions,
+            (std::array<std::string, 6>{"Select", "Device", "CC#", "Max. Value", "Min. Value", "Beg. Value"}));
+  EXPECT_EQ(v.captionColours,
+            (std::array<std::uint32_t, 6>{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}));
   EXPECT_EQ(v.enabled, (std::array<bool, 6>{true, true, true, true, true, true}));
   for (int k = 0; k < 6; ++k) EXPECT_EQ(v.rows[k], PedalChoices(*m, k)) << k;
 }
@@ -122,8 +120,8 @@ TEST(Pedal, RowsAPopupDoesNotHaveWriteNothing) {
     std::int64_t row;
   };
   const Case cases[] = {
-      {2, 0, 2},  {2, 0, -1}, {2, 1, 16},  {2, 2, 129}, {2, 3, 128}, {2, 4, 128},
-      {2, 5, 129}, {2, 6, 0}, {2, -1, 0},  {901, 1, 0}, {-1, 0, 1},
+      {2, 0, 2},   {2, 0, -1}, {2, 1, 16}, {2, 2, 129}, {2, 3, 128}, {2, 4, 128},
+      {2, 5, 129}, {2, 6, 0},  {2, -1, 0}, {901, 1, 0}, {-1, 0, 1},
   };
   for (const auto& c : cases) {
     auto m = Image();

@@ -49,8 +49,8 @@ void ExpectTitlesFollowRecords(const Module1& m) {
 
 TEST(PresetList, NumberTexts) {
   const std::pair<std::int64_t, std::string> cases[] = {
-      {0, " P.001"}, {8, " P.009"}, {99, " P.100"}, {899, " P.900"},
-      {900, " P.GLB"}, {-1, ""},    {901, ""},      {1LL << 40, ""},
+      {0, " P.001"},   {8, " P.009"}, {99, " P.100"}, {899, " P.900"},
+      {900, " P.GLB"}, {-1, ""},      {901, ""},      {1LL << 40, ""},
   };
   for (const auto& [record, text] : cases) EXPECT_EQ(PresetNumberText(record), text) << record;
 }
@@ -78,8 +78,7 @@ TEST(PresetList, CellColours) {
 
 TEST(PresetList, MenuByConnectionState) {
   const std::vector<std::string> offline{"Set to Default", "Copy to"};
-  const std::vector<std::string> online{"Read from Zandorvik", "Write to Zandorvik",
-                                        "Set to Default", "Copy to"};
+  const std::vector<std::string> online{"Read from Zandorvik", "Write to Zandorvik", "Set to Default", "Copy to"};
   EXPECT_EQ(MenuItems(0), offline);
   EXPECT_EQ(MenuItems(1), offline);
   EXPECT_EQ(MenuItems(3), offline);

@@ -100,7 +100,7 @@ TEST(PresetVolume, Rows) {
   const auto rows = VolumeChoices();
   ASSERT_EQ(rows.size(), 128u);
   const std::pair<int, const char*> texts[] = {
-      {0, "-48.5 dB"}, {1, "-48.0 dB"}, {95, "-1.0 dB"}, {96, "-0.5 dB"}, {97, " 0.0 dB"},
+      {0, "-48.5 dB"}, {1, "-48.0 dB"}, {95, "-1.0 dB"},   {96, "-0.5 dB"},   {97, " 0.0 dB"},
       {98, "+0.5 dB"}, {99, "+1.0 dB"}, {126, "+14.5 dB"}, {127, "+15.0 dB"},
   };
   for (const auto& [row, text] : texts) EXPECT_EQ(rows[row].text, text) << row;

@@ -24,8 +24,8 @@ TEST(PresetRobustness, AnyByteValueShowsWithoutWriting) {
     m->DataDevTtl.fill(static_cast<Byte>(v));
     ReadTtl(*m);
     const auto before = m->image();
-    for (std::int64_t record : {std::int64_t{0}, std::int64_t{450}, std::int64_t{900},
-                                std::int64_t{-1}, std::int64_t{901}, std::int64_t{1} << 40}) {
+    for (std::int64_t record : {std::int64_t{0}, std::int64_t{450}, std::int64_t{900}, std::int64_t{-1},
+                                std::int64_t{901}, std::int64_t{1} << 40}) {
       SCOPED_TRACE(testing::Message() << "value " << v << " record " << record);
       const int bpm = BpmRow(*m, record);
       EXPECT_TRUE(bpm >= -1 && bpm < 173);

@@ -43,8 +43,8 @@ TEST(RoutingDisplay, FactoryRoutingDrawsAsListed) {
   const OrderGrid g = Grid(test::kDefaultA, test::kDefaultB);
   const RoutingView mono = Draw(g, {0, 1});
   EXPECT_EQ(TileNames(mono, 0),
-            (std::vector<std::string>{"nIN", "cBF", "nL0102", "nL03", "nL04", "nL05", "nL06", "nL07", "nL08",
-                                      "nL09", "nL10", "nL11", "nL12", "nVA", "nOL", "nBnk"}));
+            (std::vector<std::string>{"nIN", "cBF", "nL0102", "nL03", "nL04", "nL05", "nL06", "nL07", "nL08", "nL09",
+                                      "nL10", "nL11", "nL12", "nVA", "nOL", "nBnk"}));
   std::vector<std::string> lineB(16, "nBnk");
   lineB[13] = "nVB";
   lineB[14] = "nOR";

@@ -26,9 +26,7 @@ struct Step {
 Step Press(RouteOp op) { return {false, op, {}}; }
 Step Click(int line, int pos) { return {true, OpLeft, {line, pos}}; }
 
-bool Apply(RoutingEditor& ed, const Step& s) {
-  return s.click ? ed.OrderMouseClick(s.at.row, s.at.clm) : ed.Act(s.op);
-}
+bool Apply(RoutingEditor& ed, const Step& s) { return s.click ? ed.OrderMouseClick(s.at.row, s.at.clm) : ed.Act(s.op); }
 
 enum class Modes { Both, Mono, Stereo };
 std::vector<bool> StereoValues(Modes m) {
@@ -51,6 +49,7 @@ struct Example {
 };
 
 // Grids shared by several cases below.
+// clang-format off
 constexpr const char* kSection5to7 = ". . . . . - - - . . . . . 14 16";  // closed, mix point 8
 constexpr const char* kItemsOnBA = "0 1 2 3 4 5 6 7 8 11 12 13 15";     // loops 9, 10 on line B
 constexpr const char* kWireEndA = "0 1 2 3 4 5 - 8 6 7 11 12 13 15";
@@ -146,6 +145,7 @@ const Example kExamples[] = {
      ". . . . . . . . . . - . . . . 16", {0, 11}, Press(OpMix), "0 1 2 3 4 5 6 7 8 9 10 11 13 12 14 15",
      ". . . . . . . . . . - - . . . 16", {0, 11}, "LD"},
 };
+// clang-format on
 
 TEST(RoutingEditor, EachStepGivesItsGridCursorAndLitButtons) {
   for (const Example& ex : kExamples) {
@@ -154,8 +154,7 @@ TEST(RoutingEditor, EachStepGivesItsGridCursorAndLitButtons) {
       RoutingEditor ed(Route(ex.a, ex.b), stereo, ex.cursor);
       ASSERT_EQ(ed.Cursor(), ex.cursor);
       EXPECT_TRUE(Apply(ed, ex.step));
-      EXPECT_EQ(ed.Bytes(), Route(ex.endA, ex.endB))
-          << LineText(ed.Grid(), 0) << "\n" << LineText(ed.Grid(), 1);
+      EXPECT_EQ(ed.Bytes(), Route(ex.endA, ex.endB)) << LineText(ed.Grid(), 0) << "\n" << LineText(ed.Grid(), 1);
       EXPECT_EQ(ed.Cursor(), ex.endCursor) << ed.LoopRow() << "," << ed.LoopClm();
       EXPECT_EQ(LitText(ed.Lit()), ex.lit);
       EXPECT_EQ(ed.View(), RoutingEditor(ed.Bytes(), stereo, ed.Cursor()).View());
@@ -171,6 +170,7 @@ struct Refusal {
   Step step;
 };
 
+// clang-format off
 const Refusal kRefusals[] = {
     {"click IN", kDefaultA, kDefaultB, {0, 1}, Click(0, 0)},
     {"click OL", kDefaultA, kDefaultB, {0, 1}, Click(0, 14)},
@@ -221,6 +221,7 @@ const Refusal kRefusals[] = {
     {"MIX beside a wire under the next column", kSeriesA, ". . . . . . . . . . . . - - . 16", {0, 12},
      Press(OpMix)},
 };
+// clang-format on
 
 TEST(RoutingEditor, RefusalsChangeNothing) {
   for (const Refusal& r : kRefusals) {
@@ -363,12 +364,21 @@ TEST(RoutingEditor, RefusesWhatWouldPushTheOutputsPastTheLastStoredPosition) {
     RouteOp op;
   };
   const Case cases[] = {
-      {"UP beside a wire over an empty cell", "0 1 2 3 4 5 6 7 8 9 10 11 12 13 - 15",
-       ". . . . . . . . . . . . . 14 . 16", {1, 13}, OpUp},
-      {"fold beside a wire over an empty cell", "0 1 2 3 4 5 6 7 8 9 10 11 - 13 14 15",
-       ". . . . . . . . . . . . . 12 - 16", {0, 13}, OpSplit},
-      {"DOWN beside a wire over an empty cell", "0 1 2 3 4 5 6 7 8 9 10 - 12 13 14 15",
-       ". . . . . . . . . . . . 11 . . 16", {0, 12}, OpDown},
+      {"UP beside a wire over an empty cell",
+       "0 1 2 3 4 5 6 7 8 9 10 11 12 13 - 15",
+       ". . . . . . . . . . . . . 14 . 16",
+       {1, 13},
+       OpUp},
+      {"fold beside a wire over an empty cell",
+       "0 1 2 3 4 5 6 7 8 9 10 11 - 13 14 15",
+       ". . . . . . . . . . . . . 12 - 16",
+       {0, 13},
+       OpSplit},
+      {"DOWN beside a wire over an empty cell",
+       "0 1 2 3 4 5 6 7 8 9 10 - 12 13 14 15",
+       ". . . . . . . . . . . . 11 . . 16",
+       {0, 12},
+       OpDown},
   };
   for (const Case& c : cases) {
     for (bool stereo : {false, true}) {

@@ -46,8 +46,8 @@ testing::AssertionResult GridIsWhole(const RoutingEditor& ed) {
   }
   for (int code = 0; code <= 16; ++code) {
     if (count[static_cast<std::size_t>(code)] != 1) {
-      return testing::AssertionFailure() << "element " << code << " stands "
-                                         << count[static_cast<std::size_t>(code)] << " times" << Describe(ed);
+      return testing::AssertionFailure() << "element " << code << " stands " << count[static_cast<std::size_t>(code)]
+                                         << " times" << Describe(ed);
     }
   }
   if (g.A(0) != 0) return testing::AssertionFailure() << "IN not first" << Describe(ed);
@@ -140,7 +140,8 @@ void Exercise(RoutingEditor& ed, std::mt19937& rng, int steps) {
   const std::vector<int> elements = Elements(ed.Grid());
   for (int step = 0; step < steps; ++step) {
     if (std::uniform_int_distribution<int>(0, 2)(rng) == 0) {
-      ed.OrderMouseClick(std::uniform_int_distribution<int>(-1, 2)(rng), std::uniform_int_distribution<int>(-1, 17)(rng));
+      ed.OrderMouseClick(std::uniform_int_distribution<int>(-1, 2)(rng),
+                         std::uniform_int_distribution<int>(-1, 17)(rng));
     } else {
       ed.Act(static_cast<RouteOp>(std::uniform_int_distribution<int>(0, kRouteOps - 1)(rng)));
     }

@@ -34,9 +34,7 @@ inline RouteBytes Route(std::string_view lineA, std::string_view lineB) {
   return bytes;
 }
 
-inline OrderGrid Grid(std::string_view lineA, std::string_view lineB) {
-  return LoadPresetOrder(Route(lineA, lineB));
-}
+inline OrderGrid Grid(std::string_view lineA, std::string_view lineB) { return LoadPresetOrder(Route(lineA, lineB)); }
 
 // The factory routing, written out.
 inline constexpr const char* kDefaultA = "0 1 2 3 4 5 6 7 8 9 10 11 12 13 15";

@@ -89,23 +89,23 @@ TEST(ListMoves, MoveTable) {
   };
   const Case cases[] = {
       // song list, 900 rows
-      {DragList::Songs, 4, 1, true, 1},        // up
-      {DragList::Songs, 1, 3, true, 3},        // down
-      {DragList::Songs, 899, 0, true, 0},      // last to first
-      {DragList::Songs, 0, 899, true, 899},    // first to last
-      {DragList::Songs, 450, 450, false, 450}, // same row
-      {DragList::Songs, 10, 5000, true, 899},  // drop row beyond the list: the last row
-      {DragList::Songs, 10, -7, true, 0},      // and before it: the first
-      {DragList::Songs, 900, 0, false, 899},   // no row dragged
+      {DragList::Songs, 4, 1, true, 1},         // up
+      {DragList::Songs, 1, 3, true, 3},         // down
+      {DragList::Songs, 899, 0, true, 0},       // last to first
+      {DragList::Songs, 0, 899, true, 899},     // first to last
+      {DragList::Songs, 450, 450, false, 450},  // same row
+      {DragList::Songs, 10, 5000, true, 899},   // drop row beyond the list: the last row
+      {DragList::Songs, 10, -7, true, 0},       // and before it: the first
+      {DragList::Songs, 900, 0, false, 899},    // no row dragged
       // song entries, entry count 5
       {DragList::Entries, 4, 1, true, 1},
       {DragList::Entries, 1, 3, true, 3},
       {DragList::Entries, 4, 0, true, 0},
       {DragList::Entries, 0, 4, true, 4},
       {DragList::Entries, 2, 2, false, 2},
-      {DragList::Entries, 0, 11, true, 4},     // never into the entries beyond the count
-      {DragList::Entries, 4, 4 + 7, false, 4}, // clamped onto itself
-      {DragList::Entries, 7, 0, false, 4},     // an entry not in use is no row
+      {DragList::Entries, 0, 11, true, 4},      // never into the entries beyond the count
+      {DragList::Entries, 4, 4 + 7, false, 4},  // clamped onto itself
+      {DragList::Entries, 7, 0, false, 4},      // an entry not in use is no row
       // setlist list, 64 rows
       {DragList::Setlists, 4, 1, true, 1},
       {DragList::Setlists, 1, 3, true, 3},
@@ -149,9 +149,7 @@ TEST(ListMoves, MoveTable) {
     switch (c.list) {
       case DragList::Songs: rest.DataSng = before.DataSng; break;
       case DragList::Setlists: rest.DataSet = before.DataSet; break;
-      case DragList::Entries:
-        std::copy_n(before.DataSng[kSong].begin(), 20, rest.DataSng[kSong].begin());
-        break;
+      case DragList::Entries: std::copy_n(before.DataSng[kSong].begin(), 20, rest.DataSng[kSong].begin()); break;
       case DragList::Positions:
         std::copy_n(before.DataSet[kSetlist].begin(), 240, rest.DataSet[kSetlist].begin());
         break;
@@ -250,19 +248,16 @@ TEST(ListMoves, SetlistMoveTellsWhetherTheOperationModeSetlistMoved) {
     int reported;
   };
   const Case cases[] = {
-      {0, 5, 9, -1},     // preset mode
-      {6, 5, 9, 5},      // the chosen setlist is the dragged one
-      {8, 5, 9, 7},      // one that shifts
-      {10, 5, 9, 9},     // the drop row
-      {11, 5, 9, -1},    // outside the moved rows
-      {1, 63, 0, 0},
-      {64, 0, 63, 63},
-      {200, 0, 63, -1},  // no setlist
-      {6, 5, 5, -1},     // no move
+      {0, 5, 9, -1},                                      // preset mode
+      {6, 5, 9, 5},                                       // the chosen setlist is the dragged one
+      {8, 5, 9, 7},                                       // one that shifts
+      {10, 5, 9, 9},                                      // the drop row
+      {11, 5, 9, -1},                                     // outside the moved rows
+      {1, 63, 0, 0},  {64, 0, 63, 63}, {200, 0, 63, -1},  // no setlist
+      {6, 5, 5, -1},                                      // no move
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.operationMode) + ": " + std::to_string(c.from) + " -> " +
-                 std::to_string(c.to));
+    SCOPED_TRACE(std::to_string(c.operationMode) + ": " + std::to_string(c.from) + " -> " + std::to_string(c.to));
     auto m = FactoryModule();
     m->DataGlb[layout::glb::kOperationMode] = static_cast<Byte>(c.operationMode);
     const auto out = MoveSetlist(*m, c.from, c.to);

@@ -69,8 +69,10 @@ TEST(SongTexts, FactoryRows) {
   EXPECT_EQ(AvailablePresetRow(*m, 900), RowText{});  // the global preset is not offered
   EXPECT_EQ(AvailablePresetRows(*m).size(), 900u);
 
-  const std::vector<RowText> five{{" P.1", " = (P.001)  Preset.001"}, {" P.2", " = (P.002)  Preset.002"},
-                                  {" P.3", " = (P.003)  Preset.003"}, {" P.4", " = (P.004)  Preset.004"},
+  const std::vector<RowText> five{{" P.1", " = (P.001)  Preset.001"},
+                                  {" P.2", " = (P.002)  Preset.002"},
+                                  {" P.3", " = (P.003)  Preset.003"},
+                                  {" P.4", " = (P.004)  Preset.004"},
                                   {" P.5", " = (P.005)  Preset.005"}};
   EXPECT_EQ(EntryRows(*m, 0), five);
   m->DataGlb[kCount] = 9;
@@ -142,8 +144,8 @@ TEST(SongBpm, PopupRowsAndTheirCodes) {
 
 TEST(SongBpm, RowOfTheStoredCodeAndNoRowOutside) {
   auto m = FactoryModule();
-  const std::pair<int, int> cases[] = {{39, 0},   {40, 1},    {209, 170}, {210, 171},
-                                       {211, 172}, {0, -1},   {38, -1},   {212, -1}, {255, -1}};
+  const std::pair<int, int> cases[] = {{39, 0}, {40, 1},  {209, 170}, {210, 171}, {211, 172},
+                                       {0, -1}, {38, -1}, {212, -1},  {255, -1}};
   for (auto [code, row] : cases) {
     m->DataSng[5][4 * 2 + 2] = static_cast<Byte>(code);
     const auto before = m->image();
@@ -233,7 +235,8 @@ TEST(SongEditing, TitleRule) {
       {"Intro{x}", cat({'I', 'n', 't', 'r', 'o', 42, 'x', 42}, blanks(8)), "Intro*x*"},
       {"  ab", cat({' ', ' ', 'a', 'b'}, blanks(12)), "ab"},
       {"z~", cat({'z', 42}, blanks(14)), "z*"},
-      {"Seventeen chars!!", {'S', 'e', 'v', 'e', 'n', 't', 'e', 'e', 'n', ' ', 'c', 'h', 'a', 'r', 's', '!'},
+      {"Seventeen chars!!",
+       {'S', 'e', 'v', 'e', 'n', 't', 'e', 'e', 'n', ' ', 'c', 'h', 'a', 'r', 's', '!'},
        "Seventeen chars!"},
       {"", blanks(16), ""},
   };

@@ -46,19 +46,28 @@ TEST_F(AudioFixture, ExclusivityScan) {
     int free;
   };
   const Case cases[] = {
-      {"same block, other entry", [](AudioFixture& f) { f.Ia(0, false, kLinkPst, {0, 3}); }, 0, false, 3, 1},
+      {"same block, other entry",
+       [](AudioFixture& f) {
+         f.Ia(0, false, kLinkPst, {0, 3});
+       },
+       0, false, 3, 1},
       {"own hold block", [](AudioFixture& f) { f.Ia(0, false, kLinkPst, {3}); }, 0, true, 3, 0},
       {"own press block", [](AudioFixture& f) { f.Ia(0, true, kLinkPst, {3}); }, 0, false, 3, 0},
-      {"page 8 holds Vol.A", [](AudioFixture& f) { f.Ia(95, true, kLinkPst, {0, 0, 0, 0, 0, 0, 0, 13}); },
+      {"page 8 holds Vol.A",
+       [](AudioFixture& f) {
+         f.Ia(95, true, kLinkPst, {0, 0, 0, 0, 0, 0, 0, 13});
+       },
        0, false, 13, 0},
       {"reverse polarity counts", [](AudioFixture& f) { f.Ia(30, false, kLinkPst, {3 + 128}); }, 1, false, 3, 0},
       {"holder is Clr/Pst", [](AudioFixture& f) { f.Ia(30, false, kClrPst, {3}); }, 1, false, 3, 1},
       {"holder is NC/Pst", [](AudioFixture& f) { f.Ia(30, false, kNcPst, {3}); }, 1, false, 3, 1},
       {"holder Momentary and grouped", [](AudioFixture& f) { f.Ia(30, false, 0x61, {3}); }, 1, false, 3, 0},
-      {"holder not IA", [](AudioFixture& f) {
+      {"holder not IA",
+       [](AudioFixture& f) {
          f.Ia(30, false, kLinkPst, {3});
          f.m_->DataSw[30][0] = lsw::ActPreset;
-       }, 1, false, 3, 1},
+       },
+       1, false, 3, 1},
       {"code 0 never collides", [](AudioFixture& f) { f.Ia(30, false, kLinkPst, {0}); }, 1, false, 0, 1},
       {"entry with reverse and code 0", [](AudioFixture& f) { f.Ia(30, false, kLinkPst, {128}); }, 1, false, 0, 1},
   };
@@ -73,7 +82,7 @@ TEST_F(AudioFixture, ExclusivityScan) {
 }
 
 TEST_F(AudioFixture, RefusedPickStoresNoneKeepingPolarity) {
-  Ia(80, false, kLinkPst, {3});             // page 7 holds Loop.3
+  Ia(80, false, kLinkPst, {3});            // page 7 holds Loop.3
   Ia(2, true, kLinkPst, {0, 0, 5 + 128});  // edited: hold block of record 2, entry 2 Reverse
   const auto holder = m_->DataSw[80];
   const AssignResult r = PickAssign(*m_, 2, true, 2, 3);
@@ -124,7 +133,7 @@ TEST(AudioTexts, ListAndPopups) {
   b.action = lsw::ActIa;
   b.audio[0] = {13, 1};
   b.audio[1] = {23, 0};
-  b.audio[2] = {24, 0};   // no name
+  b.audio[2] = {24, 0};  // no name
   b.audio[3] = {127, 1};
   const auto rows = AudioListTexts(b);
   EXPECT_EQ(rows[0], (AudioRowTexts{"Vol.A", "Reverse"}));

@@ -102,9 +102,8 @@ TEST_F(BlockFixture, ParameterByAction) {
     bool stored;
   };
   const Case cases[] = {
-      {layout::sw::ActPreset, 4, true},    {layout::sw::ActPreset, 8, true},
-      {layout::sw::ActPreset, 9, false},   {layout::sw::ActGotoPage, 7, true},
-      {layout::sw::ActGotoPage, 8, false}, {layout::sw::ActTapTempo, 0, false},
+      {layout::sw::ActPreset, 4, true},   {layout::sw::ActPreset, 8, true},    {layout::sw::ActPreset, 9, false},
+      {layout::sw::ActGotoPage, 7, true}, {layout::sw::ActGotoPage, 8, false}, {layout::sw::ActTapTempo, 0, false},
       {layout::sw::ActNone, 0, false},
   };
   for (const auto& c : cases) {
@@ -233,7 +232,7 @@ TEST_F(BlockFixture, MidiListState) {
     bool off;
   };
   const Case cases[] = {
-      {0, {false, -1}, false}, {1, {true, 0}, false}, {2, {true, 0}, true},  {3, {true, 0}, true},
+      {0, {false, -1}, false}, {1, {true, 0}, false},  {2, {true, 0}, true},    {3, {true, 0}, true},
       {4, {true, 0}, false},   {17, {true, 0}, false}, {200, {true, 0}, false},
   };
   for (const auto& c : cases) {

@@ -178,10 +178,8 @@ TEST(PageTitleMerges, WriteBuildsTheBlockAndLeavesTheImage) {
 TEST(ContextMenu, OffersByConnectionState) {
   using enum MenuAction;
   const std::vector<MenuEntry> offline{{"Set to Default", Default}, {"Copy to", CopyTo}};
-  const std::vector<MenuEntry> online{{"Read from Zandorvik", Read},
-                                      {"Write to Zandorvik", Write},
-                                      {"Set to Default", Default},
-                                      {"Copy to", CopyTo}};
+  const std::vector<MenuEntry> online{
+      {"Read from Zandorvik", Read}, {"Write to Zandorvik", Write}, {"Set to Default", Default}, {"Copy to", CopyTo}};
   EXPECT_EQ(ContextMenu(0), offline);
   EXPECT_EQ(ContextMenu(1), offline);
   EXPECT_EQ(ContextMenu(3), offline);

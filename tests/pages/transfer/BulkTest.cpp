@@ -2,9 +2,9 @@
 #include <cstring>
 
 #include "TransferFixture.h"
-#include "support_ui/PageProbe.h"
 #include "model/ImageAreas.h"
 #include "pages/preset/Ctn_Pst.h"
+#include "support_ui/PageProbe.h"
 
 namespace zv::test {
 namespace {
@@ -61,10 +61,9 @@ class Bulk : public TransferFixture {
 
   // Reports the unit received whose message starts with `message`.
   std::size_t Sent(std::initializer_list<std::uint8_t> message) {
-    return static_cast<std::size_t>(std::count_if(unit.received().begin(), unit.received().end(),
-                                                  [&](const device::Report& r) {
-                                                    return std::equal(message.begin(), message.end(), r.begin() + 1);
-                                                  }));
+    return static_cast<std::size_t>(std::count_if(
+        unit.received().begin(), unit.received().end(),
+        [&](const device::Report& r) { return std::equal(message.begin(), message.end(), r.begin() + 1); }));
   }
 
   std::unique_ptr<DeviceImage> before;
@@ -87,7 +86,7 @@ TEST_F(Bulk, LoadReplacesStampsAndRedisplaysTheImage) {
   expected.DataSec[17] = 71;
   EXPECT_TRUE(m().image() == expected);
   EXPECT_EQ(m().TtlPst[0], "LOADED TITLE");        // title tables rebuilt
-  EXPECT_EQ(main->Ctn_Pst1()->state().RowPst, 0);           // pages redisplayed from record 0
+  EXPECT_EQ(main->Ctn_Pst1()->state().RowPst, 0);  // pages redisplayed from record 0
   EXPECT_EQ(time.pauses(), std::vector<int>({300}));
   EXPECT_EQ(unit.count(RequestKind::Hold), 1u);
   EXPECT_EQ(unit.count(RequestKind::RecordRead), 1970u);
@@ -106,8 +105,8 @@ TEST_F(Bulk, LoadReplacesStampsAndRedisplaysTheImage) {
 struct StopCase {
   const char* name;
   std::function<void(UnitEmulator&)> fault;
-  const char* place;     // where the caution box says the transfer stopped
-  std::size_t headers;   // dump: record write headers sent
+  const char* place;    // where the caution box says the transfer stopped
+  std::size_t headers;  // dump: record write headers sent
 };
 
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
@@ -129,14 +128,13 @@ TEST_P(LoadStop, LeavesTheImageAsItWas) {
   if (unit.lostWrites().empty()) {
     EXPECT_EQ(Sent({0xF1, 0x0B, 0xF7}), 1u);  // release
   }
-  EXPECT_EQ(Sent({0xF1, 0x7F, 0xF7}), 0u);    // no reset after a load
+  EXPECT_EQ(Sent({0xF1, 0x7F, 0xF7}), 0u);  // no reset after a load
   ExpectEnded();
 }
 
 const StopCase kLoadStops[] = {
     {"SilentChunk", [](UnitEmulator& u) { u.addFault(match::ReadChunk(0, 10, 1), Fault::Silent); }, "Preset 011", 0},
-    {"LateChunk", [](UnitEmulator& u) { u.addFault(match::ReadChunk(3, 26, 0), Fault::Late); }, "Switch Pg.3 Sw.03",
-     0},
+    {"LateChunk", [](UnitEmulator& u) { u.addFault(match::ReadChunk(3, 26, 0), Fault::Late); }, "Switch Pg.3 Sw.03", 0},
     {"SilentHold", [](UnitEmulator& u) { u.addFault(match::Kind(RequestKind::Hold), Fault::Silent); },
      "the start of the transfer", 0},
     {"ShortChunk", [](UnitEmulator& u) { u.addFault(match::ReadChunk(1, 5, 0), Fault::Short); }, "Song 006", 0},
@@ -227,9 +225,8 @@ TEST_F(Bulk, PressesDuringTheLoadAreNotDelivered) {
   time.onYield = [&](int turn) {
     if (turn != 10) return;
     loginBoxUsable = page().Rr_Trans5->isEnabled();
-    for (ui::BevelButton* b : {page().Btn_TransNew, page().Btn_TransOpen, page().Btn_TransLoad,
-                               page().Btn_TransSave, page().Btn_TransDump, page().Btn_TransOpenF,
-                               page().Btn_TransUpdate}) {
+    for (ui::BevelButton* b : {page().Btn_TransNew, page().Btn_TransOpen, page().Btn_TransLoad, page().Btn_TransSave,
+                               page().Btn_TransDump, page().Btn_TransOpenF, page().Btn_TransUpdate}) {
       b->click();
     }
   };
@@ -267,12 +264,9 @@ TEST_F(Dump, SendsTheChosenAreaAndRange) {
     std::pair<int, std::int64_t> first, last;
   };
   const Case cases[] = {
-      {"presets 5 to 10", 1, 4, 9, 6, 18, {0, 4}, {0, 9}},
-      {"global preset", 1, 900, 900, 1, 3, {0, 900}, {0, 900}},
-      {"song 300", 2, 299, 299, 1, 1, {1, 299}, {1, 299}},
-      {"all setlists", 3, 0, 63, 64, 256, {2, 0}, {2, 63}},
-      {"switches", 4, -1, -1, 97, 196, {3, 0}, {4, 0}},
-      {"global", 5, -1, -1, 7, 25, {5, 0}, {8, 0}},
+      {"presets 5 to 10", 1, 4, 9, 6, 18, {0, 4}, {0, 9}}, {"global preset", 1, 900, 900, 1, 3, {0, 900}, {0, 900}},
+      {"song 300", 2, 299, 299, 1, 1, {1, 299}, {1, 299}}, {"all setlists", 3, 0, 63, 64, 256, {2, 0}, {2, 63}},
+      {"switches", 4, -1, -1, 97, 196, {3, 0}, {4, 0}},    {"global", 5, -1, -1, 7, 25, {5, 0}, {8, 0}},
   };
   m().DataSng[299][5] = 0x5A;
   for (const Case& c : cases) {

@@ -5,9 +5,9 @@
 #include <QDir>
 
 #include "TransferFixture.h"
-#include "support_ui/PageProbe.h"
 #include "model/Defaults.h"
 #include "pages/preset/Ctn_Pst.h"
+#include "support_ui/PageProbe.h"
 
 namespace zv::test {
 namespace {
@@ -55,8 +55,8 @@ TEST_F(FileCommands, NewAsksFirst) {
 
 TEST_F(FileCommands, SavedFileOpensAsTheSameImage) {
   m().DataSec[16] = 0;
-  m().DataSw[4][3] = 1;    // press LED
-  m().DataSw[4][59] = 2;   // hold LED: a file never carries both
+  m().DataSw[4][3] = 1;   // press LED
+  m().DataSw[4][59] = 2;  // hold LED: a file never carries both
   Save(Path("a.zvd"));
   EXPECT_EQ(Status(), "Data file saved successfully.");
   EXPECT_EQ(m().DataSec[16], 3);
@@ -147,7 +147,7 @@ TEST_F(FileCommands, OlderFilesConvertOutsideAdminMode) {
     std::array<Byte, 4> modes, want;
     Byte stampMajor, stampMinor;  // of the file
     bool message;
-    Byte wantMajor, wantMinor;    // in the image afterwards
+    Byte wantMajor, wantMinor;  // in the image afterwards
   };
   const Case cases[] = {
       {"older, modes 2 converted", 0, {2, 0, 2, 1}, {3, 0, 3, 1}, 2, 5, true, 3, 71},

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include "TransferFixture.h"
 #include "support_ui/Placement.h"
 #include "widgets/PageLayout.h"
-#include "TransferFixture.h"
 
 namespace zv::test {
 namespace {
@@ -18,7 +18,7 @@ struct Control {
   const char* parent;  // "" for the page
   QRect place;         // in page coordinates
   const char* text;
-  bool visible;        // own visibility at creation
+  bool visible;  // own visibility at creation
 };
 
 const Control kControls[] = {
@@ -133,8 +133,8 @@ TEST_F(Layout, EveryControlAsCreated) {
         EXPECT_TRUE(font.bold());
         // At creation NEW, data OPEN, LOGIN and DATA are lit, the other five dark.
         const QString name = c.name;
-        const bool lit = name == "Btn_TransNew" || name == "Btn_TransOpen" || name == "Btn_TransLogin" ||
-                         name == "Btn_TransData";
+        const bool lit =
+            name == "Btn_TransNew" || name == "Btn_TransOpen" || name == "Btn_TransLogin" || name == "Btn_TransData";
         EXPECT_TRUE(lit ? Lit(button) : Dark(button));
         break;
       }
@@ -172,14 +172,14 @@ TEST_F(Layout, CreationOrderPutsEachBoxBeneathItsControls) {
   EXPECT_EQ(NamedChildren(&p), QStringList({"Llb_TransBg5", "Rr_Trans5", "Llb_TransBg3", "Rr_Trans3", "Rr_Trans1",
                                             "Rr_Trans2", "Llb_TransBg1", "Llb_TransBg2", "Tmr_Wait"}));
   EXPECT_EQ(NamedChildren(p.Rr_Trans5),
-            QStringList({"Btn_TransLogin", "Tf_TransPassword", "Btn_TransData", "Dcb_TransSerial1",
-                         "Dcb_TransSerial2", "Dcb_TransSerial3", "Dcb_TransSerial4", "Dcb_TransPower1",
-                         "Dcb_TransPower2", "Llb_TransPass", "Llb_TransSerial", "Llb_TransPower", "Llb_TransData",
-                         "Dcb_TransData1", "Dcb_TransPower3", "Llb_TransPower1"}));
+            QStringList({"Btn_TransLogin", "Tf_TransPassword", "Btn_TransData", "Dcb_TransSerial1", "Dcb_TransSerial2",
+                         "Dcb_TransSerial3", "Dcb_TransSerial4", "Dcb_TransPower1", "Dcb_TransPower2", "Llb_TransPass",
+                         "Llb_TransSerial", "Llb_TransPower", "Llb_TransData", "Dcb_TransData1", "Dcb_TransPower3",
+                         "Llb_TransPower1"}));
   EXPECT_EQ(NamedChildren(p.Rr_Trans3),
             QStringList({"Btn_TransOpenF", "Btn_TransUpdate", "Llb_TransMd3", "Llb_TransMd2"}));
-  EXPECT_EQ(NamedChildren(p.Rr_Trans1), QStringList({"Btn_TransNew", "Btn_TransOpen", "Llb_TransMd4",
-                                                       "Llb_TransMd5", "Btn_TransLoad", "Llb_TransMd6"}));
+  EXPECT_EQ(NamedChildren(p.Rr_Trans1), QStringList({"Btn_TransNew", "Btn_TransOpen", "Llb_TransMd4", "Llb_TransMd5",
+                                                     "Btn_TransLoad", "Llb_TransMd6"}));
   EXPECT_EQ(NamedChildren(p.Rr_Trans2),
             QStringList({"Btn_TransDump", "Dcb_Dump1", "Dcb_Dump3", "Dcb_Dump2", "Btn_TransSave", "Llb_TransMd7",
                          "Llb_TransMd8", "Llb_TransSm1", "Llb_TransSm2", "Llb_TransSm3"}));

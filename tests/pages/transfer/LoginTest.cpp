@@ -34,7 +34,7 @@ class Login : public TransferFixture {
 
   std::vector<QWidget*> ServiceControls() {
     Ctn_Trn& p = page();
-    return {p.Btn_TransData,   p.Llb_TransSerial,  p.Dcb_TransSerial1, p.Dcb_TransSerial2, p.Dcb_TransSerial3,
+    return {p.Btn_TransData,    p.Llb_TransSerial, p.Dcb_TransSerial1, p.Dcb_TransSerial2, p.Dcb_TransSerial3,
             p.Dcb_TransSerial4, p.Llb_TransPower,  p.Dcb_TransPower1,  p.Dcb_TransPower2,  p.Llb_TransData,
             p.Dcb_TransData1,   p.Llb_TransPower1, p.Dcb_TransPower3};
   }
@@ -147,9 +147,9 @@ TEST_F(Login, ServicePopupsWriteTheServiceBlock) {
     int value;
   };
   const Case cases[] = {
-      {page().Dcb_TransSerial1, 6, 0, 82},  {page().Dcb_TransSerial1, 0, 0, 76},
-      {page().Dcb_TransSerial2, 42, 1, 42}, {page().Dcb_TransSerial3, 0, 2, 9},
-      {page().Dcb_TransSerial4, 99, 3, 99}, {page().Dcb_TransData1, 9, 4, 9},
+      {page().Dcb_TransSerial1, 6, 0, 82},   {page().Dcb_TransSerial1, 0, 0, 76},
+      {page().Dcb_TransSerial2, 42, 1, 42},  {page().Dcb_TransSerial3, 0, 2, 9},
+      {page().Dcb_TransSerial4, 99, 3, 99},  {page().Dcb_TransData1, 9, 4, 9},
       {page().Dcb_TransPower1, 128, 5, 128}, {page().Dcb_TransPower2, 255, 6, 255},
       {page().Dcb_TransPower3, 1, 7, 1},
   };

@@ -13,18 +13,14 @@ TEST(ServiceValues, RowsBytesAndValues) {
     const char* first;
     const char* last;
     int byte;
-    int row;     // a row to choose
-    int value;   // what it writes
+    int row;    // a row to choose
+    int value;  // what it writes
   };
   const Case cases[] = {
-      {ServicePopup::Serial1, 7, "L", "R", 0, 6, 82},
-      {ServicePopup::Serial1, 7, "L", "R", 0, 0, 76},
-      {ServicePopup::Serial2, 100, "00", "99", 1, 42, 42},
-      {ServicePopup::Serial3, 1, "09", "09", 2, 0, 9},
-      {ServicePopup::Serial4, 100, "00", "99", 3, 99, 99},
-      {ServicePopup::Data1, 10, "0", "9", 4, 9, 9},
-      {ServicePopup::Power1, 256, "000", "255", 5, 7, 7},
-      {ServicePopup::Power2, 256, "000", "255", 6, 255, 255},
+      {ServicePopup::Serial1, 7, "L", "R", 0, 6, 82},       {ServicePopup::Serial1, 7, "L", "R", 0, 0, 76},
+      {ServicePopup::Serial2, 100, "00", "99", 1, 42, 42},  {ServicePopup::Serial3, 1, "09", "09", 2, 0, 9},
+      {ServicePopup::Serial4, 100, "00", "99", 3, 99, 99},  {ServicePopup::Data1, 10, "0", "9", 4, 9, 9},
+      {ServicePopup::Power1, 256, "000", "255", 5, 7, 7},   {ServicePopup::Power2, 256, "000", "255", 6, 255, 255},
       {ServicePopup::Power3, 2, "Manual", "Skip", 7, 1, 1},
   };
   for (const Case& c : cases) {

@@ -74,8 +74,8 @@ TEST_F(States, RangeChoosersFollowTheAreaOverTicks) {
     int row;
     const char* enabled;
   };
-  for (const Case c : {Case{1, "111"}, Case{4, "100"}, Case{2, "111"}, Case{5, "100"}, Case{3, "111"},
-                       Case{0, "100"}}) {
+  for (const Case c :
+       {Case{1, "111"}, Case{4, "100"}, Case{2, "111"}, Case{5, "100"}, Case{3, "111"}, Case{0, "100"}}) {
     SCOPED_TRACE(c.row);
     ChooseArea(c.row);
     EXPECT_EQ(DumpPopupsEnabled(), c.enabled);
@@ -118,17 +118,17 @@ TEST_F(States, FromNeverAfterTo) {
   Connect(2);
   ChooseArea(1);
   struct Case {
-    int from, to;       // rows before
-    bool chooseFrom;    // choose in From (else in To)
-    int row;            // the row chosen
+    int from, to;     // rows before
+    bool chooseFrom;  // choose in From (else in To)
+    int row;          // the row chosen
     int wantFrom, wantTo;
   };
   const Case cases[] = {
-      {9, 9, false, 2, 2, 2},      // To before From drags From along
-      {0, 9, true, 19, 19, 19},    // From after To drags To along
-      {0, 9, true, 4, 4, 9},       // From inside the range changes nothing else
-      {4, 9, false, 20, 4, 20},    // To later than From changes nothing else
-      {0, 0, true, 900, 900, 900}, // up to "Global Pst"
+      {9, 9, false, 2, 2, 2},       // To before From drags From along
+      {0, 9, true, 19, 19, 19},     // From after To drags To along
+      {0, 9, true, 4, 4, 9},        // From inside the range changes nothing else
+      {4, 9, false, 20, 4, 20},     // To later than From changes nothing else
+      {0, 0, true, 900, 900, 900},  // up to "Global Pst"
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);

@@ -47,12 +47,12 @@ class TransferFixture : public ::testing::Test {
 
   // Transfer boxes and page buttons usable.
   bool PageUnblocked() {
-    return page().Rr_Trans1->isEnabled() && page().Rr_Trans2->isEnabled() &&
-           page().Rr_Trans3->isEnabled() && main->Rr_Btn()->isEnabled();
+    return page().Rr_Trans1->isEnabled() && page().Rr_Trans2->isEnabled() && page().Rr_Trans3->isEnabled() &&
+           main->Rr_Btn()->isEnabled();
   }
   bool PageBlocked() {
-    return !page().Rr_Trans1->isEnabled() && !page().Rr_Trans2->isEnabled() &&
-           !page().Rr_Trans3->isEnabled() && !main->Rr_Btn()->isEnabled();
+    return !page().Rr_Trans1->isEnabled() && !page().Rr_Trans2->isEnabled() && !page().Rr_Trans3->isEnabled() &&
+           !main->Rr_Btn()->isEnabled();
   }
 
   static bool Lit(const ui::BevelButton* b) {
@@ -80,8 +80,7 @@ class TransferFixture : public ::testing::Test {
     source->image() = image;
     source->Version = {stampMajor, stampMinor, 0};
     file::FileMake(*source);
-    return QByteArray(reinterpret_cast<const char*>(source->BufferOut.data()),
-                      static_cast<qsizetype>(file::kFileSize));
+    return QByteArray(reinterpret_cast<const char*>(source->BufferOut.data()), static_cast<qsizetype>(file::kFileSize));
   }
 
   // A firmware line of `size` bytes (0xF7 included) that is never the end line and never looks

@@ -42,9 +42,9 @@ TEST(StopTexts, NameTheRecordInWords) {
     const char* words;
   };
   const Case cases[] = {
-      {0, 10, "Preset 011"}, {0, 900, "Global Pst"},        {1, 299, "Song 300"},
-      {2, 4, "Setlist 05"},  {3, 26, "Switch Pg.3 Sw.03"},  {4, 0, "Page Titles"},
-      {5, 3, "SysEx row 4"}, {8, 0, "Global Record"},       {9, 0, "Service Block"},
+      {0, 10, "Preset 011"}, {0, 900, "Global Pst"},       {1, 299, "Song 300"},
+      {2, 4, "Setlist 05"},  {3, 26, "Switch Pg.3 Sw.03"}, {4, 0, "Page Titles"},
+      {5, 3, "SysEx row 4"}, {8, 0, "Global Record"},      {9, 0, "Service Block"},
   };
   for (const Case& c : cases) EXPECT_EQ(RecordInWords(c.area, c.record), c.words) << c.area << " " << c.record;
   // Places outside the image have no words; the hold request stops "at the start".
@@ -103,8 +103,7 @@ TEST(StopTexts, DumpSaysWhichRecordsWereSent) {
 TEST(StopTexts, FirmwareLinesCountFromOne) {
   device::FirmwareOutcome outcome;
   outcome.failedLine = 5;
-  EXPECT_EQ(FirmwareFailedText(outcome, 149),
-            "Firmware Update failed: Zandorvik did not acknowledge line 6 of 150.");
+  EXPECT_EQ(FirmwareFailedText(outcome, 149), "Firmware Update failed: Zandorvik did not acknowledge line 6 of 150.");
   outcome.failedOnProgress = true;
   EXPECT_TRUE(FirmwareFailedText(outcome, 149).contains("progress message after line 6 of 150"));
   EXPECT_EQ(FirmwareFailedText(device::FirmwareOutcome{}, -1),
