@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "device/Link.h"
+#include "model/Helpers.h"
 #include "model/ImageAreas.h"
 
 namespace zv::device {
@@ -24,13 +25,6 @@ class NoTime final : public TimeService {
   void yield() override {}
   std::int64_t nowMs() override { return 0; }
 };
-
-// At least `digits` decimal digits, leading zeros in front.
-std::string Digits(int value, int digits) {
-  std::string text = std::to_string(value);
-  if (static_cast<int>(text.size()) < digits) text.insert(0, digits - text.size(), '0');
-  return text;
-}
 
 // The character whose code is `code`, as UTF-8.
 std::string Latin1(std::uint8_t code) {
@@ -124,7 +118,7 @@ IdentifyResult ClassifyIdentify(const Answer& answer, int length) {
   if (length <= 0) return result;
 
   std::string serial = Latin1(a[3]);
-  for (int i = 4; i <= 6; ++i) serial.append(Digits(a[i], 2));
+  for (int i = 4; i <= 6; ++i) serial.append(ZeroPadded(a[i], 2));
   if (a[0] == 0xF0 && a[1] == 0x09 && a[2] == 0x00 && a[7] == 0xF7) {
     result.state = 1;
     result.connectionText = "Connected   SN:";
@@ -133,7 +127,11 @@ IdentifyResult ClassifyIdentify(const Answer& answer, int length) {
     if (a[7] == 3 && a[8] >= 70 && a[8] <= 79) {
       result.state = 2;
       result.connectionText = "Connected  SN:";
-      result.connectionText.append(serial).append("  FW: ").append(Digits(a[7], 1)).append(".").append(Digits(a[8], 2));
+      result.connectionText.append(serial)
+          .append("  FW: ")
+          .append(ZeroPadded(a[7], 1))
+          .append(".")
+          .append(ZeroPadded(a[8], 2));
     } else {
       result.incompatibleFirmware = true;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "model/Helpers.h"
 #include "model/ImageAreas.h"
 
 namespace zv::service {
@@ -36,12 +37,6 @@ constexpr int kSwitchesPerPage = 12;
 constexpr int kGlobalPreset = 900;
 
 const AreaDef& Def(std::int64_t area) { return kDefs[static_cast<std::size_t>(area)]; }
-
-std::string Digits(int value, int width) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%0*d", width, value);
-  return text;
-}
 
 template <class Image, class Span>
 Span BytesOf(Image& image, std::int64_t area, std::int64_t record) {
@@ -77,23 +72,23 @@ std::vector<std::string> RecordRows(std::int64_t area) {
   std::vector<std::string> rows;
   switch (area) {
     case SdPreset:
-      for (int r = 0; r < kGlobalPreset; ++r) rows.push_back("Preset." + Digits(r + 1, 3));
+      for (int r = 0; r < kGlobalPreset; ++r) rows.push_back("Preset." + ZeroPadded(r + 1, 3));
       rows.emplace_back("Preset.GLB");
       break;
     case SdSong:
-      for (int r = 0; r < RecordCount(area); ++r) rows.push_back("Song." + Digits(r + 1, 3));
+      for (int r = 0; r < RecordCount(area); ++r) rows.push_back("Song." + ZeroPadded(r + 1, 3));
       break;
     case SdSetlist:
-      for (int r = 0; r < RecordCount(area); ++r) rows.push_back("Setlist." + Digits(r + 1, 2));
+      for (int r = 0; r < RecordCount(area); ++r) rows.push_back("Setlist." + ZeroPadded(r + 1, 2));
       break;
     case SdSwitch:
       for (int r = 0; r < RecordCount(area); ++r) {
         rows.push_back("Pg." + std::to_string(r / kSwitchesPerPage + 1) + "  Sw." +
-                       Digits(r % kSwitchesPerPage + 1, 2));
+                       ZeroPadded(r % kSwitchesPerPage + 1, 2));
       }
       break;
     case SdSysEx:
-      for (int r = 0; r < RecordCount(area); ++r) rows.push_back("SysEx." + Digits(r + 1, 2));
+      for (int r = 0; r < RecordCount(area); ++r) rows.push_back("SysEx." + ZeroPadded(r + 1, 2));
       break;
     default:
       if (IsServiceArea(area)) rows.assign(kNullRows, "Null");
@@ -106,13 +101,13 @@ int RecordBytes(std::int64_t area) { return IsServiceArea(area) ? Def(area).byte
 
 std::vector<std::string> OffsetRows(std::int64_t area) {
   std::vector<std::string> rows;
-  for (int i = 0; i < RecordBytes(area); ++i) rows.push_back(Digits(i, 3));
+  for (int i = 0; i < RecordBytes(area); ++i) rows.push_back(ZeroPadded(i, 3));
   return rows;
 }
 
 std::vector<std::string> ValueRows() {
   std::vector<std::string> rows;
-  for (int v = 0; v < kValueCount; ++v) rows.push_back(Digits(v, 3));
+  for (int v = 0; v < kValueCount; ++v) rows.push_back(ZeroPadded(v, 3));
   return rows;
 }
 
@@ -132,7 +127,7 @@ bool WriteByte(DeviceImage& image, std::int64_t area, std::int64_t record, std::
   return true;
 }
 
-std::string CellText(int offset, int value) { return Digits(offset, 3) + " : " + Digits(value, 3); }
+std::string CellText(int offset, int value) { return ZeroPadded(offset, 3) + " : " + ZeroPadded(value, 3); }
 
 std::vector<std::vector<std::string>> ViewRows(const DeviceImage& image, std::int64_t area, std::int64_t record) {
   const std::span<const Byte> bytes = RecordBytesOf(image, area, record);

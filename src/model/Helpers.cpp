@@ -4,6 +4,14 @@
 
 namespace zv {
 
+std::string ZeroPadded(std::int64_t n, int width) {
+  const std::uint64_t magnitude = n < 0 ? static_cast<std::uint64_t>(-(n + 1)) + 1 : static_cast<std::uint64_t>(n);
+  std::string digits = std::to_string(magnitude);
+  if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+  if (n < 0) digits.insert(0, 1, '-');
+  return digits;
+}
+
 namespace {
 
 constexpr int kHighestBit = 11;

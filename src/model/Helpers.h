@@ -23,6 +23,9 @@ void BcdConv(Module1& m, std::int64_t n);
 // The same three digits as a value.
 std::array<std::int64_t, 3> BcdDigits(std::int64_t n);
 
+// n in decimal with at least `width` digits, zeros in front ("007", "100"; "-07" for -7).
+std::string ZeroPadded(std::int64_t n, int width);
+
 // Title of external device n (0..15), trimmed; empty for any other n.
 std::string DevTtlRtn(const DeviceImage& image, std::int64_t n);
 

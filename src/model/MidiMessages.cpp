@@ -25,13 +25,6 @@ std::string NameOf(const std::array<std::string_view, N>& names, std::int64_t i)
   return InRange(i, static_cast<std::int64_t>(N)) ? std::string(names[static_cast<std::size_t>(i)]) : std::string();
 }
 
-// v in at least `width` digits, zero-padded in front.
-std::string Digits(std::int64_t v, std::size_t width) {
-  std::string s = std::to_string(v);
-  if (s.size() < width) s.insert(0, width - s.size(), '0');
-  return s;
-}
-
 // Byte i of a message, 0 beyond its end.
 int At(std::span<const Byte> msg, std::size_t i) { return i < msg.size() ? msg[i] : 0; }
 
@@ -231,10 +224,10 @@ Devices ReadDevices(const Module1& image) {
 std::string TypeName(std::int64_t type) { return NameOf(kTypeNames, type); }
 std::string PortName(std::int64_t port) { return NameOf(kPortNames, port); }
 std::string RealTimeName(std::int64_t code) { return NameOf(kRealTimeNames, code); }
-std::string NumberText(std::int64_t v) { return Digits(v, 3); }
+std::string NumberText(std::int64_t v) { return ZeroPadded(v, 3); }
 
 std::string ProgramText(std::int64_t v, bool offset) {
-  if (v < kPrograms) return Digits(offset ? v + 1 : v, 3);
+  if (v < kPrograms) return ZeroPadded(offset ? v + 1 : v, 3);
   switch (v) {
     case m::kProgramNone: return "None";
     case m::kProgramInc: return "Inc+";
@@ -243,8 +236,8 @@ std::string ProgramText(std::int64_t v, bool offset) {
   }
 }
 
-std::string SysExText(std::int64_t v) { return v == 0 ? "None" : "SysEx." + Digits(v, 2); }
-std::string DelayText(std::int64_t v) { return Digits(v, 2) + "ms"; }
+std::string SysExText(std::int64_t v) { return v == 0 ? "None" : "SysEx." + ZeroPadded(v, 2); }
+std::string DelayText(std::int64_t v) { return ZeroPadded(v, 2) + "ms"; }
 
 Choices TypeRows() { return Named(kTypeNames); }
 Choices PortRows() { return Named(kPortNames); }
@@ -265,7 +258,7 @@ Choices ProgramRows(bool offset) {
 // ---------------------------------------------------------------------------------------------
 // Preset messages
 
-std::string PstRowLabel(int k) { return "MIDI." + Digits(k + 1, 2); }
+std::string PstRowLabel(int k) { return "MIDI." + ZeroPadded(k + 1, 2); }
 
 PstTexts PstRowTexts(std::span<const Byte> msg, const Devices& devices) {
   const int type = At(msg, m::kType);

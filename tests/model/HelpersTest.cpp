@@ -81,6 +81,19 @@ TEST(BcdConv, SplitsIntoHundredsTensOnes) {
   }
 }
 
+TEST(ZeroPadded, PadsToTheWidthAndNeverCuts) {
+  struct Case {
+    std::int64_t n;
+    int width;
+    std::string text;
+  };
+  const Case cases[] = {
+      {0, 3, "000"},       {1, 3, "001"}, {42, 3, "042"}, {900, 3, "900"}, {1024, 3, "1024"},
+      {65536, 3, "65536"}, {5, 2, "05"},  {64, 2, "64"},  {-1, 2, "-01"},  {LLONG_MIN, 3, "-9223372036854775808"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ZeroPadded(c.n, c.width), c.text) << c.n;
+}
+
 TEST(TitleText, TrimsBytesUpToBlankAtBothEndsOnly) {
   struct Case {
     std::string field;  // 16 bytes

@@ -28,7 +28,7 @@ std::string PortText(int code) {
 }
 
 std::string ChannelText(int code) {
-  if (InRange(code, kChannels)) return Digits(code + 1, 2);
+  if (InRange(code, kChannels)) return ZeroPadded(code + 1, 2);
   return code == kChannels ? "None" : std::string(kUnknownText);
 }
 
@@ -63,7 +63,7 @@ int CodeOfRow(std::int64_t column, std::int64_t choiceRow) {
 }  // namespace
 
 std::string DevRowTitle(std::int64_t device) {
-  return InRange(device, kDevRows) ? "  Dev." + Digits(device + 1, 2) : std::string();
+  return InRange(device, kDevRows) ? "  Dev." + ZeroPadded(device + 1, 2) : std::string();
 }
 
 std::string DevLabel(std::int64_t column) {
@@ -83,7 +83,7 @@ std::string DevCellText(const Module1& m, std::int64_t device, std::int64_t colu
     case kDevPortColumn: return PortText(entry[dev::kPort]);
     case kDevChannelColumn: return ChannelText(entry[dev::kChannel]);
     case kDevOffsetColumn: return OffsetText(entry[dev::kPcOffset]);
-    case kDevMaxScrollColumn: return Digits(entry[dev::kMaxScroll] + DevShownOffset(m, device), 3);
+    case kDevMaxScrollColumn: return ZeroPadded(entry[dev::kMaxScroll] + DevShownOffset(m, device), 3);
     default: return {};
   }
 }

@@ -92,7 +92,7 @@ std::string MidiValueText(const DeviceImage& image, const MidiSetting& setting, 
       }
       break;
     case MidiForm::kChannel:
-      if (InRange(code, kChannels)) return Digits(code + 1, 2);
+      if (InRange(code, kChannels)) return ZeroPadded(code + 1, 2);
       if (code == kChannels) return "None";
       break;
     case MidiForm::kDevice:
@@ -100,13 +100,13 @@ std::string MidiValueText(const DeviceImage& image, const MidiSetting& setting, 
       break;
     case MidiForm::kNumberNone:
       if (code < 0) break;
-      return code < kValues ? Digits(code, 3) : "None";
+      return code < kValues ? ZeroPadded(code, 3) : "None";
     case MidiForm::kNumber:
       if (code < 0) break;
-      return Digits(code, 3);
+      return ZeroPadded(code, 3);
     case MidiForm::kRate:
       if (code < 0) break;
-      return Digits(code, 2) + "ms";
+      return ZeroPadded(code, 2) + "ms";
   }
   return std::string(kUnknownText);
 }

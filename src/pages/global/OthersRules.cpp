@@ -1,5 +1,6 @@
 #include "pages/global/OthersRules.h"
 
+#include "model/Helpers.h"
 #include "model/Layout.h"
 #include "pages/global/GlobalText.h"
 
@@ -55,7 +56,7 @@ std::string TextOf(const Module1& m, const OthersRow& r, int code) {
         return std::to_string(code + r.shownOffset);
       }
       break;
-    case OthersForm::kMaxBankSong: return Digits(code + 1, 3);
+    case OthersForm::kMaxBankSong: return ZeroPadded(code + 1, 3);
     case OthersForm::kHoldTime: return std::to_string(code + 10) + "00 msec";
   }
   return std::string(kUnknownText);

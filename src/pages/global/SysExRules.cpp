@@ -1,5 +1,6 @@
 #include "pages/global/SysExRules.h"
 
+#include "model/Helpers.h"
 #include "model/Layout.h"
 #include "pages/global/GlobalText.h"
 
@@ -26,7 +27,7 @@ int HexDigit(char c) {
 }  // namespace
 
 std::string SysExRowTitle(std::int64_t slot) {
-  return InRange(slot, kSysExRows) ? "  SysEx." + Digits(slot + 1, 2) : std::string();
+  return InRange(slot, kSysExRows) ? "  SysEx." + ZeroPadded(slot + 1, 2) : std::string();
 }
 
 std::string SysExByteText(int value) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Helpers.h"
 #include "model/ImageAreas.h"
 #include "model/Layout.h"
 #include "pages/preset/PresetListRules.h"
@@ -50,7 +51,7 @@ Choices PedalChoices(const Module1& m, int popup) {
     case 4:
     case 5:
       c.reserve(kValues + 1);
-      for (int n = 0; n < kValues; ++n) c.push_back({ThreeDigits(n), n});
+      for (int n = 0; n < kValues; ++n) c.push_back({ZeroPadded(n, 3), n});
       if (RowCount(popup) > kValues) c.push_back({"None", kNone});
       break;
     default: break;

@@ -17,16 +17,10 @@ void RebuildTitle(Module1& m, int record) { m.TtlPst[record] = TitleText(layout:
 
 }  // namespace
 
-std::string ThreeDigits(std::int64_t n) {
-  std::string s = std::to_string(n < 0 ? -n : n);
-  if (s.size() < 3) s.insert(0, 3 - s.size(), '0');
-  return n < 0 ? "-" + s : s;
-}
-
 std::string PresetNumberText(std::int64_t record) {
   if (!InRange(record, kListRows)) return {};
   if (record == layout::pst::kGlobalPreset) return " P.GLB";
-  return " P." + ThreeDigits(record + 1);
+  return " P." + ZeroPadded(record + 1, 3);
 }
 
 std::vector<ListRow> PresetListRows(const Module1& m) {

@@ -13,9 +13,6 @@ namespace zv::preset {
 
 inline constexpr int kListRows = 901;  // presets 0..899, then the global preset
 
-// n in at least three decimal digits, leading zeros in front ("007", "127").
-std::string ThreeDigits(std::int64_t n);
-
 // Column 0 of list row `record`: " P.001" .. " P.900", " P.GLB" for record 900; empty for any
 // other record.
 std::string PresetNumberText(std::int64_t record);

@@ -30,7 +30,7 @@ Choices BpmChoices() {
   Choices c;
   c.reserve(layout::bpm::kRows);
   c.push_back({"Global", layout::bpm::kGlobal});
-  for (int n = layout::bpm::kFirst; n <= layout::bpm::kLast; ++n) c.push_back({ThreeDigits(n), n});
+  for (int n = layout::bpm::kFirst; n <= layout::bpm::kLast; ++n) c.push_back({ZeroPadded(n, 3), n});
   c.push_back({"Same", layout::bpm::kSame});
   c.push_back({"None", layout::bpm::kNone});
   return c;

@@ -63,7 +63,7 @@ int OperationModeSetlist(const DeviceImage& image) {
 
 RowText SetlistRow(const Module1& m, std::int64_t setlist) {
   if (!IsListedSetlist(setlist)) return {};
-  return {" S." + Padded(setlist + 1, 2), m.TtlSet[static_cast<std::size_t>(setlist)]};
+  return {" S." + ZeroPadded(setlist + 1, 2), m.TtlSet[static_cast<std::size_t>(setlist)]};
 }
 
 std::vector<RowText> SetlistRows(const Module1& m) {
@@ -74,7 +74,7 @@ std::vector<RowText> SetlistRows(const Module1& m) {
 }
 
 std::string PositionText(const Module1& m, std::int64_t song) {
-  std::string text = " = (S." + Padded(song + 1, 3) + ")  ";
+  std::string text = " = (S." + ZeroPadded(song + 1, 3) + ")  ";
   if (IsListedSong(song)) text += m.TtlSng[static_cast<std::size_t>(song)];
   return text;
 }
@@ -82,7 +82,7 @@ std::string PositionText(const Module1& m, std::int64_t song) {
 RowText PositionRow(const Module1& m, std::int64_t setlist, std::int64_t position) {
   const int s = PositionSong(m, setlist, position);
   if (s < 0) return {};
-  return {" S." + Padded(position + 1, 3), PositionText(m, s)};
+  return {" S." + ZeroPadded(position + 1, 3), PositionText(m, s)};
 }
 
 std::vector<RowText> PositionRows(const Module1& m, std::int64_t setlist) {

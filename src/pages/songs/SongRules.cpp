@@ -65,7 +65,7 @@ int ListedPreset(const DeviceImage& image, std::int64_t song, std::int64_t entry
 
 RowText SongRow(const Module1& m, std::int64_t song) {
   if (!IsListedSong(song)) return {};
-  return {" S." + Padded(song + 1, 3), m.TtlSng[static_cast<std::size_t>(song)]};
+  return {" S." + ZeroPadded(song + 1, 3), m.TtlSng[static_cast<std::size_t>(song)]};
 }
 
 std::vector<RowText> SongRows(const Module1& m) {
@@ -77,7 +77,7 @@ std::vector<RowText> SongRows(const Module1& m) {
 
 RowText AvailablePresetRow(const Module1& m, std::int64_t preset) {
   if (!IsListedPreset(preset)) return {};
-  return {" P." + Padded(preset + 1, 3), m.TtlPst[static_cast<std::size_t>(preset)]};
+  return {" P." + ZeroPadded(preset + 1, 3), m.TtlPst[static_cast<std::size_t>(preset)]};
 }
 
 std::vector<RowText> AvailablePresetRows(const Module1& m) {
@@ -88,7 +88,7 @@ std::vector<RowText> AvailablePresetRows(const Module1& m) {
 }
 
 std::string EntryText(const Module1& m, std::int64_t preset) {
-  std::string text = " = (P." + Padded(preset + 1, 3) + ")  ";
+  std::string text = " = (P." + ZeroPadded(preset + 1, 3) + ")  ";
   if (IsListedPreset(preset)) text += m.TtlPst[static_cast<std::size_t>(preset)];
   return text;
 }
@@ -121,7 +121,7 @@ std::string BpmText(std::int64_t code) {
   if (code == bpm::kGlobal) return "Global";
   if (code == bpm::kSame) return "Same";
   if (code == bpm::kNone) return "None";
-  if (code >= bpm::kFirst && code <= bpm::kLast) return Padded(code, 3);
+  if (code >= bpm::kFirst && code <= bpm::kLast) return ZeroPadded(code, 3);
   return {};
 }
 

@@ -2,14 +2,6 @@
 
 namespace zv::songs {
 
-std::string Padded(std::int64_t n, int width) {
-  const std::uint64_t magnitude = n < 0 ? static_cast<std::uint64_t>(-(n + 1)) + 1 : static_cast<std::uint64_t>(n);
-  std::string digits = std::to_string(magnitude);
-  if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
-  if (n < 0) digits.insert(0, 1, '-');
-  return digits;
-}
-
 std::vector<MenuItem> RecordMenu(std::int64_t connectDevice) {
   std::vector<MenuItem> items;
   if (connectDevice == 2) {

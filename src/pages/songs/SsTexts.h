@@ -16,10 +16,6 @@ struct RowText {
   bool operator==(const RowText&) const = default;
 };
 
-// n in decimal, padded with leading zeros to at least `width` digits; a longer number is shown in
-// full and a negative one with its sign ("-01").
-std::string Padded(std::int64_t n, int width);
-
 // The selected row of an available list, or its last row when none is selected (-1 or outside):
 // a double-click with no selected row takes the last preset or song.
 constexpr int PickedRow(std::int64_t selectedRow, int rows) {

@@ -1,6 +1,6 @@
 #include "pages/transfer/ServiceValues.h"
 
-#include <cstdio>
+#include "model/Helpers.h"
 
 namespace zv::transfer {
 
@@ -14,11 +14,7 @@ constexpr Byte kSerialMiddleGroup = 9;
 Choices Numbers(int count, int digits) {
   Choices rows;
   rows.reserve(static_cast<std::size_t>(count));
-  for (int n = 0; n < count; ++n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%0*d", digits, n);
-    rows.push_back({text, n});
-  }
+  for (int n = 0; n < count; ++n) rows.push_back({ZeroPadded(n, digits), n});
   return rows;
 }
 

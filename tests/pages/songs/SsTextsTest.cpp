@@ -9,19 +9,6 @@
 namespace zv::songs {
 namespace {
 
-TEST(SongsNumbers, PaddedToTheWidthAndNeverCut) {
-  struct Case {
-    std::int64_t n;
-    int width;
-    std::string text;
-  };
-  const Case cases[] = {
-      {0, 3, "000"},       {1, 3, "001"}, {42, 3, "042"}, {900, 3, "900"}, {1024, 3, "1024"},
-      {65536, 3, "65536"}, {5, 2, "05"},  {64, 2, "64"},  {-1, 2, "-01"},  {LLONG_MIN, 3, "-9223372036854775808"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Padded(c.n, c.width), c.text) << c.n;
-}
-
 TEST(SongsMenu, ReadAndWriteOfferedOnlyInNormalMode) {
   const std::vector<std::string> always{"Set to Default", "Copy to"};
   const std::vector<std::string> connected{"Read from Zandorvik", "Write to Zandorvik", "Set to Default", "Copy to"};
