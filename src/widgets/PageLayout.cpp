@@ -31,19 +31,6 @@ QPoint OnPage(const QWidget* page, const QWidget* w) {
   return p;
 }
 
-void StyleLabel(QLabel* label, const char* text, const QFont& font, Look look) {
-  label->setText(QString::fromUtf8(text));
-  label->setFont(font);
-  label->setAlignment(AlignmentOf(look) | Qt::AlignVCenter);
-  label->setTextInteractionFlags(Qt::NoTextInteraction);
-  label->setWordWrap(false);
-  label->setFocusPolicy(Qt::NoFocus);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Color(kWhite));
-  label->setPalette(palette);
-  FitCaption(label);
-}
-
 }  // namespace
 
 QWidget* BuiltParent(QWidget* page, std::span<QWidget* const> built, std::span<const char* const> names,
@@ -64,7 +51,8 @@ void StyleControl(QWidget* page, QWidget* control, QWidget* parent, const char* 
   const QFont f = FontOf(font);
 
   if (auto* label = qobject_cast<QLabel*>(control)) {
-    StyleLabel(label, text, f, look);
+    StyleCaption(label, QString::fromUtf8(text), f, AlignmentOf(look));
+    FitCaption(label);
   } else if (auto* box = qobject_cast<RoundBox*>(control)) {
     box->setFillColor(Color(kBlack));
     box->setBorder(Color(kWhite), 0.5);

@@ -13,7 +13,13 @@
 namespace zv::ui {
 
 QLabel* NewCaption(QWidget* parent, const QString& text, const QFont& font, Qt::Alignment alignment) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new QLabel(parent);
+  StyleCaption(label, text, font, alignment);
+  return label;
+}
+
+void StyleCaption(QLabel* label, const QString& text, const QFont& font, Qt::Alignment alignment) {
+  label->setText(text);
   label->setFont(font);
   label->setAlignment(alignment | Qt::AlignVCenter);
   label->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -22,7 +28,6 @@ QLabel* NewCaption(QWidget* parent, const QString& text, const QFont& font, Qt::
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Color(kWhite));
   label->setPalette(palette);
-  return label;
 }
 
 void FitCaption(QLabel* label) {

@@ -14,6 +14,8 @@ namespace zv::ui {
 
 // A one-line white caption that takes no focus and cannot be selected ("Lbl_", "Llb_").
 QLabel* NewCaption(QWidget* parent, const QString& text, const QFont& font, Qt::Alignment alignment);
+// Gives an existing label the caption set-up of NewCaption.
+void StyleCaption(QLabel* label, const QString& text, const QFont& font, Qt::Alignment alignment);
 // Widens a caption whose text is wider than its place, keeping the edge its alignment anchors,
 // so a font wider than the one the layout was drawn for never cuts a caption off.
 void FitCaption(QLabel* label);
