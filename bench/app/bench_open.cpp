@@ -48,7 +48,7 @@ void BM_OpenDataFile(benchmark::State& state) {
   zv::Main window(unit, time, &prompter);
   window.show();
   QCoreApplication::processEvents();
-  zv::Ctn_Trn& page = *window.Ctn_Trn1();
+  zv::Ctn_Trn& page = *window.Ctn_Trn1;
 
   for (auto _ : state) {
     prompter.fileAnswers.push_back(path);

@@ -74,8 +74,8 @@ Main::Main(device::Transport& transport, device::TimeService& time, Prompter* pr
     Event_Open();
   } else {
     // Only the start page shows until the first paint; the header is hidden until the wheel stops.
-    pnlMain_->setSelectedIndex(kStartPage);
-    ctnOpen_->Trevalo_Logo()->setPicture(ui::Picture("Trevalo"));
+    Pnl_Main->setSelectedIndex(kStartPage);
+    Ctn_Open1->Trevalo_Logo()->setPicture(ui::Picture("Trevalo"));
   }
 }
 
@@ -97,130 +97,131 @@ Main::~Main() {
 }
 
 void Main::CreateControls() {
-  pnlMain_ = new ui::PagePanel(this);
-  pnlMain_->setObjectName("Pnl_Main");
-  pnlMain_->setGeometry(0, 60, 1200, 665);
+  Pnl_Main = new ui::PagePanel(this);
+  Pnl_Main->setObjectName("Pnl_Main");
+  Pnl_Main->setGeometry(0, 60, 1200, 665);
 
-  ctnOpen_ = new Ctn_Open(pnlMain_);
-  ctnOpen_->setObjectName("Ctn_Open1");
-  ctnOpen_->resize(1160, 740);
-  pnlMain_->setPage(kStartPage, ctnOpen_, 20, 0);
-  pnlMain_->setSelectedIndex(0);
+  Ctn_Open1 = new Ctn_Open(Pnl_Main);
+  Ctn_Open1->setObjectName("Ctn_Open1");
+  Ctn_Open1->resize(1160, 740);
+  Pnl_Main->setPage(kStartPage, Ctn_Open1, 20, 0);
+  Pnl_Main->setSelectedIndex(0);
 
-  tmrOpen_ = new QTimer(this);
-  tmrOpen_->setObjectName("Tmr_Open");
-  tmrOpen_->setInterval(kOpenTickMs);
-  connect(tmrOpen_, &QTimer::timeout, this, &Main::Tmr_Open_Action);
-  tmrOpen_->start();
+  Tmr_Open = new QTimer(this);
+  Tmr_Open->setObjectName("Tmr_Open");
+  Tmr_Open->setInterval(kOpenTickMs);
+  connect(Tmr_Open, &QTimer::timeout, this, &Main::Tmr_Open_Action);
+  Tmr_Open->start();
 
-  tmrConnect_ = new QTimer(this);
-  tmrConnect_->setObjectName("Tmr_Connect");
-  tmrConnect_->setInterval(kConnectTickMs);
-  connect(tmrConnect_, &QTimer::timeout, this, &Main::Tmr_Connect_Action);
-  tmrConnect_->start();
+  Tmr_Connect = new QTimer(this);
+  Tmr_Connect->setObjectName("Tmr_Connect");
+  Tmr_Connect->setInterval(kConnectTickMs);
+  connect(Tmr_Connect, &QTimer::timeout, this, &Main::Tmr_Connect_Action);
+  Tmr_Connect->start();
 }
 
 void Main::CreateHeader() {
-  lblStatus_ = MakeLabel(this, "Lbl_Status", "Not Connected...", kStatusPlace, 13, Qt::AlignLeft);
-  lblPercent_ = MakeLabel(this, "Lbl_percent", "0 %", QRect(913, 16, 46, 20), 13, Qt::AlignRight);
+  Lbl_Status = MakeLabel(this, "Lbl_Status", "Not Connected...", kStatusPlace, 13, Qt::AlignLeft);
+  Lbl_percent = MakeLabel(this, "Lbl_percent", "0 %", QRect(913, 16, 46, 20), 13, Qt::AlignRight);
 
-  unitLogo_ = new ui::PictureCanvas(this);
-  unitLogo_->setObjectName("Unit_Logo");
-  unitLogo_->setGeometry(979, 20, 191, 30);
+  Unit_Logo = new ui::PictureCanvas(this);
+  Unit_Logo->setObjectName("Unit_Logo");
+  Unit_Logo->setGeometry(979, 20, 191, 30);
 
-  rrConnect_ = new ui::RoundBox(this);
-  rrConnect_->setObjectName("Rr_Connect");
-  rrConnect_->setGeometry(635, 21, 12, 12);
-  rrConnect_->setFillColor(ui::Color(ui::kBlack));
-  rrConnect_->setBorder(ui::Color(ui::kWhite), 0.5);
-  rrConnect_->setCornerSize(5, 5);
+  Rr_Connect = new ui::RoundBox(this);
+  Rr_Connect->setObjectName("Rr_Connect");
+  Rr_Connect->setGeometry(635, 21, 12, 12);
+  Rr_Connect->setFillColor(ui::Color(ui::kBlack));
+  Rr_Connect->setBorder(ui::Color(ui::kWhite), 0.5);
+  Rr_Connect->setCornerSize(5, 5);
 
-  rrBtn_ = new ui::RoundBox(this);
-  rrBtn_->setObjectName("Rr_Btn");
-  rrBtn_->setGeometry(27, 15, 593, 41);
-  rrBtn_->setFillColor(ui::Color(ui::kBlack));
-  rrBtn_->setBorder(ui::Color(ui::kBlack), 0);
-  rrBtn_->setCornerSize(5, 5);
-  btnMainPst_ = MakePageButton(rrBtn_, "Btn_MainPst", "PRESET", 30, 100, ui::kUnlit);
-  btnMainSs_ = MakePageButton(rrBtn_, "Btn_MainSs", "SONG/SETLIST", 130, 140, ui::kUnlit);
-  btnMainSw_ = MakePageButton(rrBtn_, "Btn_MainSw", "SWITCH", 270, 100, ui::kUnlit);
-  btnMainGlb_ = MakePageButton(rrBtn_, "Btn_MainGlb", "GLOBAL", 370, 100, ui::kUnlit);
-  btnMainTrn_ = MakePageButton(rrBtn_, "Btn_MainTrn", "FILE/TRANSFER", 470, 145, ui::kLit);
-  connect(btnMainPst_, &QPushButton::clicked, this, [this] { ActMainBtn(1); });
-  connect(btnMainSs_, &QPushButton::clicked, this, [this] { ActMainBtn(2); });
-  connect(btnMainSw_, &QPushButton::clicked, this, [this] { ActMainBtn(3); });
-  connect(btnMainGlb_, &QPushButton::clicked, this, [this] { ActMainBtn(4); });
-  connect(btnMainTrn_, &QPushButton::clicked, this, [this] { ActMainBtn(0); });
+  Rr_Btn = new ui::RoundBox(this);
+  Rr_Btn->setObjectName("Rr_Btn");
+  Rr_Btn->setGeometry(27, 15, 593, 41);
+  Rr_Btn->setFillColor(ui::Color(ui::kBlack));
+  Rr_Btn->setBorder(ui::Color(ui::kBlack), 0);
+  Rr_Btn->setCornerSize(5, 5);
+  Btn_MainPst = MakePageButton(Rr_Btn, "Btn_MainPst", "PRESET", 30, 100, ui::kUnlit);
+  Btn_MainSs = MakePageButton(Rr_Btn, "Btn_MainSs", "SONG/SETLIST", 130, 140, ui::kUnlit);
+  Btn_MainSw = MakePageButton(Rr_Btn, "Btn_MainSw", "SWITCH", 270, 100, ui::kUnlit);
+  Btn_MainGlb = MakePageButton(Rr_Btn, "Btn_MainGlb", "GLOBAL", 370, 100, ui::kUnlit);
+  Btn_MainTrn = MakePageButton(Rr_Btn, "Btn_MainTrn", "FILE/TRANSFER", 470, 145, ui::kLit);
+  connect(Btn_MainPst, &QPushButton::clicked, this, [this] { ActMainBtn(1); });
+  connect(Btn_MainSs, &QPushButton::clicked, this, [this] { ActMainBtn(2); });
+  connect(Btn_MainSw, &QPushButton::clicked, this, [this] { ActMainBtn(3); });
+  connect(Btn_MainGlb, &QPushButton::clicked, this, [this] { ActMainBtn(4); });
+  connect(Btn_MainTrn, &QPushButton::clicked, this, [this] { ActMainBtn(0); });
 
-  lblHelp_ = MakeLabel(this, "Lbl_Help", QString(), QRect(30, 723, 1140, 20), 0, Qt::AlignLeft);
-  lblHelp_->setAutoFillBackground(true);
+  Lbl_Help = MakeLabel(this, "Lbl_Help", QString(), QRect(30, 723, 1140, 20), 0, Qt::AlignLeft);
+  Lbl_Help->setAutoFillBackground(true);
 
-  rrProgress_ = new ui::RoundBox(this);
-  rrProgress_->setObjectName("Rr_Progress");
-  rrProgress_->setGeometry(632, 39, 329, 11);
-  rrProgress_->setFillColor(ui::Color(ui::kBlack));
-  rrProgress_->setBorder(ui::Color(ui::kWhite), 0.5);
-  rrProgress_->setCornerSize(16, 16);
+  Rr_Progress = new ui::RoundBox(this);
+  Rr_Progress->setObjectName("Rr_Progress");
+  Rr_Progress->setGeometry(632, 39, 329, 11);
+  Rr_Progress->setFillColor(ui::Color(ui::kBlack));
+  Rr_Progress->setBorder(ui::Color(ui::kWhite), 0.5);
+  Rr_Progress->setCornerSize(16, 16);
 
-  progressBar1_ = new QProgressBar(rrProgress_);
-  progressBar1_->setObjectName("ProgressBar1");
-  progressBar1_->setGeometry(635 - rrProgress_->x(), 42 - rrProgress_->y(), 323, 5);
-  progressBar1_->setRange(0, 100);
-  progressBar1_->setValue(50);
-  progressBar1_->setTextVisible(false);
+  ProgressBar1 = new QProgressBar(Rr_Progress);
+  ProgressBar1->setObjectName("ProgressBar1");
+  ProgressBar1->setGeometry(635 - Rr_Progress->x(), 42 - Rr_Progress->y(), 323, 5);
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(50);
+  ProgressBar1->setTextVisible(false);
 
-  cvsSec_ = new ui::PictureCanvas(this);
-  cvsSec_->setObjectName("Cvs_sec");
-  cvsSec_->setGeometry(963, 20, 16, 30);
-  connect(cvsSec_, &ui::PictureCanvas::doubleClicked, this, [this] { Cvs_sec_DoubleClick(); });
+  Cvs_sec = new ui::PictureCanvas(this);
+  Cvs_sec->setObjectName("Cvs_sec");
+  Cvs_sec->setGeometry(963, 20, 16, 30);
+  connect(Cvs_sec, &ui::PictureCanvas::doubleClicked, this, [this] { Cvs_sec_DoubleClick(); });
 }
 
 void Main::CreatePages() {
-  ctnTrn_ = new Ctn_Trn(*this, pnlMain_);
-  ctnPst_ = new Ctn_Pst(*this, pnlMain_);
-  ctnSw_ = new Ctn_Sw(*this, pnlMain_);
-  ctnGlb_ = new Ctn_Glb(*this, pnlMain_);
-  ctnSs_ = new Ctn_Ss(*this, pnlMain_);
-  ctnTrn_->setObjectName("Ctn_Trn1");
-  ctnPst_->setObjectName("Ctn_Pst1");
-  ctnSw_->setObjectName("Ctn_Sw1");
-  ctnGlb_->setObjectName("Ctn_Glb1");
-  ctnSs_->setObjectName("Ctn_Ss1");
-  ctnTrn_->resize(1160, 720);
-  for (QWidget* page : {static_cast<QWidget*>(ctnPst_), static_cast<QWidget*>(ctnSw_), static_cast<QWidget*>(ctnGlb_),
-                        static_cast<QWidget*>(ctnSs_)}) {
+  Ctn_Trn1 = new Ctn_Trn(*this, Pnl_Main);
+  Ctn_Pst1 = new Ctn_Pst(*this, Pnl_Main);
+  Ctn_Sw1 = new Ctn_Sw(*this, Pnl_Main);
+  Ctn_Glb1 = new Ctn_Glb(*this, Pnl_Main);
+  Ctn_Ss1 = new Ctn_Ss(*this, Pnl_Main);
+  Ctn_Trn1->setObjectName("Ctn_Trn1");
+  Ctn_Pst1->setObjectName("Ctn_Pst1");
+  Ctn_Sw1->setObjectName("Ctn_Sw1");
+  Ctn_Glb1->setObjectName("Ctn_Glb1");
+  Ctn_Ss1->setObjectName("Ctn_Ss1");
+  Ctn_Trn1->resize(1160, 720);
+  for (QWidget* page : {static_cast<QWidget*>(Ctn_Pst1), static_cast<QWidget*>(Ctn_Sw1),
+                        static_cast<QWidget*>(Ctn_Glb1), static_cast<QWidget*>(Ctn_Ss1)}) {
     page->resize(1160, 740);
   }
   // Panel index = page index: 0 transfer, 1 presets, 2 songs, 3 switches, 4 global, 5 start page.
   int index = 0;
-  for (QWidget* page : {static_cast<QWidget*>(ctnTrn_), static_cast<QWidget*>(ctnPst_), static_cast<QWidget*>(ctnSs_),
-                        static_cast<QWidget*>(ctnSw_), static_cast<QWidget*>(ctnGlb_)}) {
-    pnlMain_->setPage(index++, page, 20, 0);
+  for (QWidget* page :
+       {static_cast<QWidget*>(Ctn_Trn1), static_cast<QWidget*>(Ctn_Pst1), static_cast<QWidget*>(Ctn_Ss1),
+        static_cast<QWidget*>(Ctn_Sw1), static_cast<QWidget*>(Ctn_Glb1)}) {
+    Pnl_Main->setPage(index++, page, 20, 0);
   }
 }
 
-void Main::SetHelp(const QString& text) { lblHelp_->setText(text); }
+void Main::SetHelp(const QString& text) { Lbl_Help->setText(text); }
 void Main::SetStatus(const QString& text) {
   // One line: a control character (a serial letter can be any byte) shows as a dot, as in titles.
   QString shown = text;
   for (QChar& c : shown) {
     if (c.category() == QChar::Other_Control) c = QChar(0x00B7);
   }
-  lblStatus_->setText(shown);
+  Lbl_Status->setText(shown);
   // A text longer than the line, like the update-mode connection text in a wide font, widens it.
-  const int needed = lblStatus_->fontMetrics().horizontalAdvance(shown) + 2;
-  lblStatus_->resize(std::clamp(needed, kStatusPlace.width(), kStatusRightEnd - kStatusPlace.left()),
+  const int needed = Lbl_Status->fontMetrics().horizontalAdvance(shown) + 2;
+  Lbl_Status->resize(std::clamp(needed, kStatusPlace.width(), kStatusRightEnd - kStatusPlace.left()),
                      kStatusPlace.height());
 }
-QString Main::Status() const { return lblStatus_->text(); }
-void Main::SetPercent(const QString& text) { lblPercent_->setText(text); }
-void Main::SetProgress(int value) { progressBar1_->setValue(value); }
-void Main::SetLamp(QRgb colour) { rrConnect_->setFillColor(ui::Color(colour)); }
+QString Main::Status() const { return Lbl_Status->text(); }
+void Main::SetPercent(const QString& text) { Lbl_percent->setText(text); }
+void Main::SetProgress(int value) { ProgressBar1->setValue(value); }
+void Main::SetLamp(QRgb colour) { Rr_Connect->setFillColor(ui::Color(colour)); }
 
-void Main::EnBtnRr(std::int64_t b) { rrBtn_->setEnabled(b != 0); }
+void Main::EnBtnRr(std::int64_t b) { Rr_Btn->setEnabled(b != 0); }
 
-void Main::StopConnectTimer() { tmrConnect_->stop(); }
-void Main::StartConnectTimer() { tmrConnect_->start(); }
+void Main::StopConnectTimer() { Tmr_Connect->stop(); }
+void Main::StartConnectTimer() { Tmr_Connect->start(); }
 
 void Main::ResetConnect() {
   module_->ConnectDeviceOld = 3;

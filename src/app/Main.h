@@ -76,7 +76,7 @@ class Main final : public QWidget, public IShell {
 
   // Start-up, page selection, start page
   void Event_Open();
-  bool PagesBuilt() const { return ctnGlb_ != nullptr; }
+  bool PagesBuilt() const { return Ctn_Glb1 != nullptr; }
   void ActMainBtn(std::int64_t n);
   void DisplayInitial();
   void DataDefault();
@@ -84,30 +84,30 @@ class Main final : public QWidget, public IShell {
   void Tmr_Connect_Action();
   void Cvs_sec_DoubleClick();
 
-  // Accessors, named after the controls
-  ui::PagePanel* Pnl_Main() const { return pnlMain_; }
-  Ctn_Trn* Ctn_Trn1() const { return ctnTrn_; }
-  Ctn_Pst* Ctn_Pst1() const { return ctnPst_; }
-  Ctn_Sw* Ctn_Sw1() const { return ctnSw_; }
-  Ctn_Glb* Ctn_Glb1() const { return ctnGlb_; }
-  Ctn_Ss* Ctn_Ss1() const { return ctnSs_; }
-  Ctn_Open* Ctn_Open1() const { return ctnOpen_; }
-  QLabel* Lbl_Status() const { return lblStatus_; }
-  QLabel* Lbl_percent() const { return lblPercent_; }
-  ui::PictureCanvas* Unit_Logo() const { return unitLogo_; }
-  ui::RoundBox* Rr_Connect() const { return rrConnect_; }
-  ui::RoundBox* Rr_Btn() const { return rrBtn_; }
-  ui::BevelButton* Btn_MainPst() const { return btnMainPst_; }
-  ui::BevelButton* Btn_MainSs() const { return btnMainSs_; }
-  ui::BevelButton* Btn_MainSw() const { return btnMainSw_; }
-  ui::BevelButton* Btn_MainGlb() const { return btnMainGlb_; }
-  ui::BevelButton* Btn_MainTrn() const { return btnMainTrn_; }
-  QTimer* Tmr_Open() const { return tmrOpen_; }
-  QLabel* Lbl_Help() const { return lblHelp_; }
-  QTimer* Tmr_Connect() const { return tmrConnect_; }
-  ui::RoundBox* Rr_Progress() const { return rrProgress_; }
-  QProgressBar* ProgressBar1() const { return progressBar1_; }
-  ui::PictureCanvas* Cvs_sec() const { return cvsSec_; }
+  // Controls: members named like their objectName
+  ui::PagePanel* Pnl_Main = nullptr;
+  Ctn_Trn* Ctn_Trn1 = nullptr;
+  Ctn_Pst* Ctn_Pst1 = nullptr;
+  Ctn_Sw* Ctn_Sw1 = nullptr;
+  Ctn_Glb* Ctn_Glb1 = nullptr;
+  Ctn_Ss* Ctn_Ss1 = nullptr;
+  Ctn_Open* Ctn_Open1 = nullptr;
+  QLabel* Lbl_Status = nullptr;
+  QLabel* Lbl_percent = nullptr;
+  ui::PictureCanvas* Unit_Logo = nullptr;
+  ui::RoundBox* Rr_Connect = nullptr;
+  ui::RoundBox* Rr_Btn = nullptr;
+  ui::BevelButton* Btn_MainPst = nullptr;
+  ui::BevelButton* Btn_MainSs = nullptr;
+  ui::BevelButton* Btn_MainSw = nullptr;
+  ui::BevelButton* Btn_MainGlb = nullptr;
+  ui::BevelButton* Btn_MainTrn = nullptr;
+  QTimer* Tmr_Open = nullptr;
+  QLabel* Lbl_Help = nullptr;
+  QTimer* Tmr_Connect = nullptr;
+  ui::RoundBox* Rr_Progress = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  ui::PictureCanvas* Cvs_sec = nullptr;
   WindowSecret* ServiceWindow() const { return secret_; }
 
   std::int64_t StartCnt = 0;
@@ -144,29 +144,6 @@ class Main final : public QWidget, public IShell {
   bool pagesPending_ = false;
   bool pollBusy_ = false;
 
-  ui::PagePanel* pnlMain_ = nullptr;
-  Ctn_Trn* ctnTrn_ = nullptr;
-  Ctn_Pst* ctnPst_ = nullptr;
-  Ctn_Sw* ctnSw_ = nullptr;
-  Ctn_Glb* ctnGlb_ = nullptr;
-  Ctn_Ss* ctnSs_ = nullptr;
-  Ctn_Open* ctnOpen_ = nullptr;
-  QLabel* lblStatus_ = nullptr;
-  QLabel* lblPercent_ = nullptr;
-  ui::PictureCanvas* unitLogo_ = nullptr;
-  ui::RoundBox* rrConnect_ = nullptr;
-  ui::RoundBox* rrBtn_ = nullptr;
-  ui::BevelButton* btnMainPst_ = nullptr;
-  ui::BevelButton* btnMainSs_ = nullptr;
-  ui::BevelButton* btnMainSw_ = nullptr;
-  ui::BevelButton* btnMainGlb_ = nullptr;
-  ui::BevelButton* btnMainTrn_ = nullptr;
-  QTimer* tmrOpen_ = nullptr;
-  QLabel* lblHelp_ = nullptr;
-  QTimer* tmrConnect_ = nullptr;
-  ui::RoundBox* rrProgress_ = nullptr;
-  QProgressBar* progressBar1_ = nullptr;
-  ui::PictureCanvas* cvsSec_ = nullptr;
   QPointer<WindowSecret> secret_;
 };
 

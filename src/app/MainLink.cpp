@@ -41,7 +41,7 @@ void Main::Tmr_Connect_Action() {
       SetStatus("Not Connected");
       break;
   }
-  ctnTrn_->SetConnectionState(m.ConnectDevice);
+  Ctn_Trn1->SetConnectionState(m.ConnectDevice);
   m.ConnectDeviceOld = m.ConnectDevice;
   pollBusy_ = false;
 }

@@ -14,18 +14,18 @@ void Main::DataDefault() { zv::DataDefault(*module_); }
 void Main::ReadTtl() { zv::ReadTtl(*module_); }
 
 void Main::ResetPageCursors() {
-  ctnPst_->ResetCursors();
-  ctnSw_->ResetCursors();
-  ctnSs_->ResetCursors();
-  ctnGlb_->ResetCursors();
+  Ctn_Pst1->ResetCursors();
+  Ctn_Sw1->ResetCursors();
+  Ctn_Ss1->ResetCursors();
+  Ctn_Glb1->ResetCursors();
 }
 
 void Main::RedisplayEditingPages() {
   ReadTtl();
-  ctnPst_->DisplayInitial(0);
-  ctnSs_->DisplayInitial();
-  ctnSw_->DisplayInitial();
-  ctnGlb_->DisplayInitial();
+  Ctn_Pst1->DisplayInitial(0);
+  Ctn_Ss1->DisplayInitial();
+  Ctn_Sw1->DisplayInitial();
+  Ctn_Glb1->DisplayInitial();
 }
 
 void Main::DisplayNew() {
@@ -41,23 +41,23 @@ void Main::DisplayLoad() {
 
 void Main::ChangePstTtl(std::int64_t preset) {
   if (preset < 0 || preset > 899) return;  // the global preset is in no song
-  ctnSs_->ShowPresetTitle(preset);
+  Ctn_Ss1->ShowPresetTitle(preset);
 }
 
 void Main::ChangeSetTtl(std::int64_t setlist) {
   if (setlist < 0 || setlist > 63) return;
-  ctnGlb_->ShowSetlistTitle(setlist);
+  Ctn_Glb1->ShowSetlistTitle(setlist);
 }
 
-void Main::ChangeSwTtl(std::int64_t row) { ctnPst_->RefreshSwitchTitle(row); }
+void Main::ChangeSwTtl(std::int64_t row) { Ctn_Pst1->RefreshSwitchTitle(row); }
 
 void Main::ChangeDev(std::int64_t) {
-  ctnPst_->RefreshDevices();
-  ctnSw_->RefreshDevices();
+  Ctn_Pst1->RefreshDevices();
+  Ctn_Sw1->RefreshDevices();
 }
 
-void Main::ChangeSngPis(std::int64_t entry) { ctnSs_->DisplayPis(entry); }
+void Main::ChangeSngPis(std::int64_t entry) { Ctn_Ss1->DisplayPis(entry); }
 
-void Main::ChangePstOdr() { ctnPst_->RefreshRouting(); }
+void Main::ChangePstOdr() { Ctn_Pst1->RefreshRouting(); }
 
 }  // namespace zv

@@ -33,9 +33,9 @@ std::vector<QPixmap> TilePictures(const char* prefix) {
 }  // namespace
 
 void Main::FillControlTables() {
-  tables_.SelBtn_Mn = {btnMainTrn_, btnMainPst_, btnMainSs_, btnMainSw_, btnMainGlb_};
+  tables_.SelBtn_Mn = {Btn_MainTrn, Btn_MainPst, Btn_MainSs, Btn_MainSw, Btn_MainGlb};
   tables_.SelWheel.clear();
-  for (int k = 1; k <= 12; ++k) tables_.SelWheel.push_back(ctnOpen_->OvalNumber(k));
+  for (int k = 1; k <= 12; ++k) tables_.SelWheel.push_back(Ctn_Open1->OvalNumber(k));
 }
 
 void Main::Event_Open() {
@@ -49,15 +49,15 @@ void Main::OpenStartPage() {
   m.Version[1] = 71;
   FillControlTables();
   ActMainBtn(5);
-  ctnOpen_->Trevalo_Logo()->setPicture(ui::Picture("Trevalo"));
-  rrBtn_->hide();
-  rrConnect_->hide();
-  rrProgress_->hide();
-  progressBar1_->hide();
-  lblStatus_->hide();
-  progressBar1_->setMaximum(100);
-  progressBar1_->setValue(0);
-  lblPercent_->setText(QString());
+  Ctn_Open1->Trevalo_Logo()->setPicture(ui::Picture("Trevalo"));
+  Rr_Btn->hide();
+  Rr_Connect->hide();
+  Rr_Progress->hide();
+  ProgressBar1->hide();
+  Lbl_Status->hide();
+  ProgressBar1->setMaximum(100);
+  ProgressBar1->setValue(0);
+  Lbl_percent->setText(QString());
   m.ForceQuit = 0;
   m.OutOfFw = 0;
   StartColor = 0;
@@ -73,28 +73,28 @@ void Main::OpenPages() {
   tables_.SelPic_SgN.clear();
   for (int i = 1; i <= 6; ++i) tables_.SelPic_SgN.push_back(ui::Picture(QString("nSg%1").arg(i, 2, 10, QChar('0'))));
 
-  ctnPst_->Tmr_CopyPst->stop();
-  ctnSs_->Tmr_CopySng->stop();
-  ctnSs_->Tmr_CopySet->stop();
-  ctnSw_->Tmr_CopySw->stop();
-  ctnPst_->ResetCursors();
-  ctnSw_->ResetCursors();
+  Ctn_Pst1->Tmr_CopyPst->stop();
+  Ctn_Ss1->Tmr_CopySng->stop();
+  Ctn_Ss1->Tmr_CopySet->stop();
+  Ctn_Sw1->Tmr_CopySw->stop();
+  Ctn_Pst1->ResetCursors();
+  Ctn_Sw1->ResetCursors();
   DataDefault();
   ReadTtl();
-  ctnTrn_->DisplayInitial();
-  ctnPst_->DisplayInitial(0);
-  ctnSs_->DisplayInitial();
-  ctnSw_->DisplayInitial();
-  ctnGlb_->DisplayInitial();
+  Ctn_Trn1->DisplayInitial();
+  Ctn_Pst1->DisplayInitial(0);
+  Ctn_Ss1->DisplayInitial();
+  Ctn_Sw1->DisplayInitial();
+  Ctn_Glb1->DisplayInitial();
   // A page picked while the pages were still being built shows now.
-  pnlMain_->setSelectedIndex(pnlMain_->selectedIndex());
+  Pnl_Main->setSelectedIndex(Pnl_Main->selectedIndex());
 }
 
 void Main::ActMainBtn(std::int64_t n) {
   if (n < 0 || n > 5 || tables_.SelBtn_Mn.size() != 5) return;
   for (ui::BevelButton* button : tables_.SelBtn_Mn) button->setColors(ui::Color(ui::kUnlit), ui::Color(ui::kWhite));
   if (n <= 4) tables_.SelBtn_Mn[n]->setColors(ui::Color(ui::kLit), ui::Color(ui::kWhite));
-  pnlMain_->setSelectedIndex(static_cast<int>(n));
+  Pnl_Main->setSelectedIndex(static_cast<int>(n));
 }
 
 void Main::Tmr_Open_Action() {
@@ -110,24 +110,24 @@ void Main::Tmr_Open_Action() {
   }
   StartColor = (StartColor + 1) % kWheelPhases;
   if (++StartCnt >= kWheelTicks) {
-    tmrOpen_->stop();
+    Tmr_Open->stop();
     StartCnt = 0;
     DisplayInitial();
   }
 }
 
 void Main::DisplayInitial() {
-  rrBtn_->show();
-  rrConnect_->show();
-  rrProgress_->show();
-  progressBar1_->show();
-  lblStatus_->show();
-  unitLogo_->setPicture(ui::Picture("Unit"));
+  Rr_Btn->show();
+  Rr_Connect->show();
+  Rr_Progress->show();
+  ProgressBar1->show();
+  Lbl_Status->show();
+  Unit_Logo->setPicture(ui::Picture("Unit"));
   ActMainBtn(1);
 }
 
 void Main::Cvs_sec_DoubleClick() {
-  if (ctnTrn_) ctnTrn_->ShowLoginBox();
+  if (Ctn_Trn1) Ctn_Trn1->ShowLoginBox();
 }
 
 void Main::closeEvent(QCloseEvent* event) {

@@ -31,8 +31,8 @@ void ExpectFlags(const Ctn_Trn& page, Flags want) {
 class Poll : public MainFixture {
  protected:
   void Tick() { main->Tmr_Connect_Action(); }
-  QColor Lamp() { return main->Rr_Connect()->fillColor(); }
-  Ctn_Trn& Page() { return *main->Ctn_Trn1(); }
+  QColor Lamp() { return main->Rr_Connect->fillColor(); }
+  Ctn_Trn& Page() { return *main->Ctn_Trn1; }
 };
 
 TEST_F(Poll, NoUnitGivesStateZeroEveryTick) {

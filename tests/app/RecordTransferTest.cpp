@@ -33,7 +33,7 @@ TEST_F(Records, WriteSendsThePresetAndSaysSo) {
   EXPECT_EQ(unit.memory().DataPst[4], m().DataPst[4]);
   EXPECT_EQ(main->Status(), "Writing completed.");
   EXPECT_EQ(m().ConnectDeviceOld, 0);
-  EXPECT_TRUE(main->Tmr_Connect()->isActive());
+  EXPECT_TRUE(main->Tmr_Connect->isActive());
   EXPECT_EQ(time.pauses(), std::vector<int>{300});
   EXPECT_EQ(unit.openHandles(), 0);
 }
@@ -63,7 +63,7 @@ TEST_F(Records, AMissingOrShortChunkIsReportedAndChangesNothing) {
               "Reading failed: no complete answer for Preset 005. The editor's data has not been changed.");
     EXPECT_EQ(unit.count(RequestKind::Release), 1u);
     EXPECT_EQ(m().ConnectDeviceOld, 0);
-    EXPECT_TRUE(main->Tmr_Connect()->isActive());
+    EXPECT_TRUE(main->Tmr_Connect->isActive());
     EXPECT_FALSE(main->DeviceRead(AreaSec, 0));  // not even the version stamp is written
     EXPECT_TRUE(m().image() == before);
   }
@@ -109,7 +109,7 @@ TEST_F(Records, WithoutAUnitNothingIsSentOrShown) {
   EXPECT_TRUE(m().image() == before);
   EXPECT_EQ(main->Status(), "before");
   EXPECT_EQ(m().ConnectDeviceOld, 2);
-  EXPECT_TRUE(main->Tmr_Connect()->isActive());
+  EXPECT_TRUE(main->Tmr_Connect->isActive());
 }
 
 TEST_F(Records, ASecondTransferIsRefusedWhileOneYields) {

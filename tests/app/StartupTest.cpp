@@ -25,14 +25,14 @@ QWidget* HeaderControl(Main& main, const char* name) { return main.findChild<QWi
 int Grey(ui::Oval* oval) { return oval->fillColor().red(); }
 
 TEST_F(StartUp, ShowsTheStartPageWithTheHeaderHiddenAndNothingLit) {
-  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 5);
+  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 5);
   for (const char* name : {"Rr_Btn", "Rr_Connect", "Rr_Progress", "ProgressBar1", "Lbl_Status"})
     EXPECT_TRUE(HeaderControl(*main, name)->isHidden()) << name;
   for (const char* name : {"Lbl_percent", "Lbl_Help", "Unit_Logo", "Cvs_sec"})
     EXPECT_FALSE(HeaderControl(*main, name)->isHidden()) << name;
-  EXPECT_EQ(main->Lbl_percent()->text(), "");
-  EXPECT_EQ(main->ProgressBar1()->maximum(), 100);
-  EXPECT_EQ(main->ProgressBar1()->value(), 0);
+  EXPECT_EQ(main->Lbl_percent->text(), "");
+  EXPECT_EQ(main->ProgressBar1->maximum(), 100);
+  EXPECT_EQ(main->ProgressBar1->value(), 0);
   ASSERT_EQ(main->tables().SelBtn_Mn.size(), 5u);
   for (ui::BevelButton* button : main->tables().SelBtn_Mn)
     EXPECT_EQ(button->backgroundColor(), ui::Color(ui::kUnlit)) << button->objectName().toStdString();
@@ -46,8 +46,8 @@ TEST(StagedStartUp, ShowsTheStartPageFirstAndEndsAsAWholeStartUp) {
   ScriptedPrompter prompter;
   Main staged(unit, time, &prompter, Main::Startup::Staged);
   EXPECT_FALSE(staged.PagesBuilt());
-  EXPECT_EQ(staged.Pnl_Main()->selectedIndex(), 5);
-  EXPECT_EQ(staged.Ctn_Trn1(), nullptr);
+  EXPECT_EQ(staged.Pnl_Main->selectedIndex(), 5);
+  EXPECT_EQ(staged.Ctn_Trn1, nullptr);
   staged.Tmr_Connect_Action();  // a tick before the pages exist does nothing
   staged.Tmr_Open_Action();
   EXPECT_TRUE(unit.received().empty());
@@ -61,28 +61,28 @@ TEST(StagedStartUp, ShowsTheStartPageFirstAndEndsAsAWholeStartUp) {
   Main whole(unit, time, &prompter);
   EXPECT_TRUE(staged.module().image() == whole.module().image());
   EXPECT_EQ(staged.module().TtlPst, whole.module().TtlPst);
-  EXPECT_EQ(staged.Pnl_Main()->selectedIndex(), 5);
+  EXPECT_EQ(staged.Pnl_Main->selectedIndex(), 5);
   for (const char* name : {"Rr_Btn", "Rr_Connect", "Rr_Progress", "ProgressBar1", "Lbl_Status"})
     EXPECT_TRUE(HeaderControl(staged, name)->isHidden()) << name;
   EXPECT_EQ(staged.tables().SelWheel.size(), 12u);
   EXPECT_FALSE(staged.tables().SelPic_LpN.empty());
-  EXPECT_EQ(staged.Ctn_Trn1()->state().EnBtnNew, whole.Ctn_Trn1()->state().EnBtnNew);
+  EXPECT_EQ(staged.Ctn_Trn1->state().EnBtnNew, whole.Ctn_Trn1->state().EnBtnNew);
 
   for (int i = 0; i < 30; ++i) staged.Tmr_Open_Action();
-  EXPECT_EQ(staged.Pnl_Main()->selectedIndex(), 1);
-  EXPECT_FALSE(staged.Rr_Btn()->isHidden());
-  EXPECT_TRUE(staged.Ctn_Pst1()->isVisibleTo(staged.Pnl_Main()));
+  EXPECT_EQ(staged.Pnl_Main->selectedIndex(), 1);
+  EXPECT_FALSE(staged.Rr_Btn->isHidden());
+  EXPECT_TRUE(staged.Ctn_Pst1->isVisibleTo(staged.Pnl_Main));
 }
 
 TEST_F(StartUp, LeavesOnlyTheWindowTimersRunning) {
-  EXPECT_FALSE(main->Ctn_Pst1()->Tmr_CopyPst->isActive());
-  EXPECT_FALSE(main->Ctn_Ss1()->Tmr_CopySng->isActive());
-  EXPECT_FALSE(main->Ctn_Ss1()->Tmr_CopySet->isActive());
-  EXPECT_FALSE(main->Ctn_Sw1()->Tmr_CopySw->isActive());
-  EXPECT_TRUE(main->Tmr_Open()->isActive());
-  EXPECT_EQ(main->Tmr_Open()->interval(), 100);
-  EXPECT_TRUE(main->Tmr_Connect()->isActive());
-  EXPECT_EQ(main->Tmr_Connect()->interval(), 2000);
+  EXPECT_FALSE(main->Ctn_Pst1->Tmr_CopyPst->isActive());
+  EXPECT_FALSE(main->Ctn_Ss1->Tmr_CopySng->isActive());
+  EXPECT_FALSE(main->Ctn_Ss1->Tmr_CopySet->isActive());
+  EXPECT_FALSE(main->Ctn_Sw1->Tmr_CopySw->isActive());
+  EXPECT_TRUE(main->Tmr_Open->isActive());
+  EXPECT_EQ(main->Tmr_Open->interval(), 100);
+  EXPECT_TRUE(main->Tmr_Connect->isActive());
+  EXPECT_EQ(main->Tmr_Connect->interval(), 2000);
 }
 
 TEST_F(StartUp, BuildsTheFactoryImageAndTitlesWithoutTalkingToTheUnit) {
@@ -110,20 +110,20 @@ TEST_F(StartUp, IsAFixedBlackWindowWithItsTitle) {
 }
 
 TEST_F(StartUp, ShowsThePagesInTheirStartState) {
-  EXPECT_EQ(main->Ctn_Pst1()->state().RowPst, 0);
-  EXPECT_EQ(main->Ctn_Pst1()->state().NrPgOnPst, 0);
-  EXPECT_EQ(main->Ctn_Sw1()->state().NrPgOnSw, 0);
-  EXPECT_EQ(main->Ctn_Glb1()->state().ClmSys, 1);
-  EXPECT_TRUE(main->Ctn_Trn1()->state().EnBtnNew);
-  EXPECT_FALSE(main->Ctn_Trn1()->state().EnBtnLoad);
+  EXPECT_EQ(main->Ctn_Pst1->state().RowPst, 0);
+  EXPECT_EQ(main->Ctn_Pst1->state().NrPgOnPst, 0);
+  EXPECT_EQ(main->Ctn_Sw1->state().NrPgOnSw, 0);
+  EXPECT_EQ(main->Ctn_Glb1->state().ClmSys, 1);
+  EXPECT_TRUE(main->Ctn_Trn1->state().EnBtnNew);
+  EXPECT_FALSE(main->Ctn_Trn1->state().EnBtnLoad);
 }
 
 // Every connection text, of any serial number and firmware the poll accepts, shows whole on one
 // line in the installed font (a control character as a dot), and the status line never reaches
 // the login area beside the unit logo.
 TEST_F(MainFixture, ConnectionTextsShowWholeInTheStatusLine) {
-  QLabel& status = *main->Lbl_Status();
-  const int loginArea = main->Cvs_sec()->geometry().left();
+  QLabel& status = *main->Lbl_Status;
+  const int loginArea = main->Cvs_sec->geometry().left();
   for (bool update : {false, true}) {
     unit.setUpdateMode(update);
     unit.setFirmware(3, 79);
@@ -149,7 +149,7 @@ TEST_F(MainFixture, ConnectionTextsShowWholeInTheStatusLine) {
 
 class StartPage : public MainFixture {
  protected:
-  ui::Oval* OvalNr(int k) { return main->Ctn_Open1()->OvalNumber(k); }
+  ui::Oval* OvalNr(int k) { return main->Ctn_Open1->OvalNumber(k); }
 };
 
 TEST_F(StartPage, WheelTurnsClockwiseOneOvalPerTick) {
@@ -169,23 +169,23 @@ TEST_F(StartPage, WheelTurnsClockwiseOneOvalPerTick) {
 
 TEST_F(StartPage, ThirtiethTickPaintsThenShowsTheHeaderAndThePresetPage) {
   for (int i = 0; i < 29; ++i) main->Tmr_Open_Action();
-  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 5);
-  EXPECT_TRUE(main->Rr_Btn()->isHidden());
+  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 5);
+  EXPECT_TRUE(main->Rr_Btn->isHidden());
 
   main->Tmr_Open_Action();
   EXPECT_EQ(Grey(OvalNr(5)), 250);
   EXPECT_EQ(Grey(OvalNr(6)), 30);
-  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 1);
-  EXPECT_EQ(main->Btn_MainPst()->backgroundColor(), ui::Color(ui::kLit));
-  EXPECT_EQ(main->Btn_MainTrn()->backgroundColor(), ui::Color(ui::kUnlit));
+  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 1);
+  EXPECT_EQ(main->Btn_MainPst->backgroundColor(), ui::Color(ui::kLit));
+  EXPECT_EQ(main->Btn_MainTrn->backgroundColor(), ui::Color(ui::kUnlit));
   for (const char* name : {"Rr_Btn", "Rr_Connect", "Rr_Progress", "ProgressBar1", "Lbl_Status"})
     EXPECT_FALSE(HeaderControl(*main, name)->isHidden()) << name;
-  EXPECT_FALSE(main->Tmr_Open()->isActive());
+  EXPECT_FALSE(main->Tmr_Open->isActive());
   EXPECT_EQ(main->StartColor, 6);
   EXPECT_EQ(main->StartCnt, 0);
-  EXPECT_FALSE(main->Unit_Logo()->picture().isNull());
-  EXPECT_FALSE(main->Ctn_Open1()->Trevalo_Logo()->picture().isNull());
-  EXPECT_EQ(main->Lbl_percent()->text(), "");
+  EXPECT_FALSE(main->Unit_Logo->picture().isNull());
+  EXPECT_FALSE(main->Ctn_Open1->Trevalo_Logo()->picture().isNull());
+  EXPECT_EQ(main->Lbl_percent->text(), "");
 }
 
 struct PageCase {
@@ -199,7 +199,7 @@ TEST_P(Navigation, ActMainBtnShowsThePageAndLightsOnlyItsButton) {
   FinishStartPage();
   const PageCase c = GetParam();
   main->ActMainBtn(c.index);
-  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), c.index);
+  EXPECT_EQ(main->Pnl_Main->selectedIndex(), c.index);
   for (ui::BevelButton* button : main->tables().SelBtn_Mn) {
     const bool lit = c.button && button->objectName() == c.button;
     EXPECT_EQ(button->backgroundColor(), ui::Color(lit ? ui::kLit : ui::kUnlit)) << button->objectName().toStdString();
@@ -214,47 +214,47 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, Navigation,
 
 TEST_F(MainFixture, PageButtonsSelectTheirPagesInIndexOrder) {
   FinishStartPage();
-  const std::pair<ui::BevelButton*, int> buttons[] = {{main->Btn_MainTrn(), 0},
-                                                      {main->Btn_MainPst(), 1},
-                                                      {main->Btn_MainSs(), 2},
-                                                      {main->Btn_MainSw(), 3},
-                                                      {main->Btn_MainGlb(), 4}};
+  const std::pair<ui::BevelButton*, int> buttons[] = {{main->Btn_MainTrn, 0},
+                                                      {main->Btn_MainPst, 1},
+                                                      {main->Btn_MainSs, 2},
+                                                      {main->Btn_MainSw, 3},
+                                                      {main->Btn_MainGlb, 4}};
   for (auto [button, index] : buttons) {
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(main->Pnl_Main()->selectedIndex(), index) << button->objectName().toStdString();
+    EXPECT_EQ(main->Pnl_Main->selectedIndex(), index) << button->objectName().toStdString();
   }
-  EXPECT_EQ(main->tables().SelBtn_Mn[0], main->Btn_MainTrn());
-  EXPECT_EQ(main->tables().SelBtn_Mn[1], main->Btn_MainPst());
+  EXPECT_EQ(main->tables().SelBtn_Mn[0], main->Btn_MainTrn);
+  EXPECT_EQ(main->tables().SelBtn_Mn[1], main->Btn_MainPst);
 }
 
 TEST_F(MainFixture, ActMainBtnIgnoresIndicesOutsideThePages) {
   FinishStartPage();
   main->ActMainBtn(6);
   main->ActMainBtn(-1);
-  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 1);
+  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 1);
 }
 
 TEST_F(MainFixture, EnBtnRrDisablesAndEnablesThePageButtons) {
   FinishStartPage();
   main->EnBtnRr(0);
-  EXPECT_FALSE(main->Btn_MainGlb()->isEnabled());
-  QTest::mouseClick(main->Btn_MainGlb(), Qt::LeftButton);
-  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 1);
-  EXPECT_EQ(main->Btn_MainPst()->backgroundColor(), ui::Color(ui::kLit));
+  EXPECT_FALSE(main->Btn_MainGlb->isEnabled());
+  QTest::mouseClick(main->Btn_MainGlb, Qt::LeftButton);
+  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 1);
+  EXPECT_EQ(main->Btn_MainPst->backgroundColor(), ui::Color(ui::kLit));
 
   main->EnBtnRr(7);
-  EXPECT_TRUE(main->Btn_MainGlb()->isEnabled());
-  QTest::mouseClick(main->Btn_MainGlb(), Qt::LeftButton);
-  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 4);
+  EXPECT_TRUE(main->Btn_MainGlb->isEnabled());
+  QTest::mouseClick(main->Btn_MainGlb, Qt::LeftButton);
+  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 4);
 }
 
 class Redisplay : public MainFixture {
  protected:
   void MoveEveryCursor() {
-    Ctn_Pst& pst = *main->Ctn_Pst1();
-    Ctn_Ss& ss = *main->Ctn_Ss1();
-    Ctn_Sw& sw = *main->Ctn_Sw1();
-    Ctn_Glb& glb = *main->Ctn_Glb1();
+    Ctn_Pst& pst = *main->Ctn_Pst1;
+    Ctn_Ss& ss = *main->Ctn_Ss1;
+    Ctn_Sw& sw = *main->Ctn_Sw1;
+    Ctn_Glb& glb = *main->Ctn_Glb1;
     PageProbe::Of(pst).NrPgOnPst = 3;
     PageProbe::Of(pst).RowPst = 499;
     PageProbe::Of(pst).RowMidi = 7;
@@ -275,10 +275,10 @@ class Redisplay : public MainFixture {
   }
 
   void ExpectEveryCursorAtZero() {
-    Ctn_Pst& pst = *main->Ctn_Pst1();
-    Ctn_Ss& ss = *main->Ctn_Ss1();
-    Ctn_Sw& sw = *main->Ctn_Sw1();
-    Ctn_Glb& glb = *main->Ctn_Glb1();
+    Ctn_Pst& pst = *main->Ctn_Pst1;
+    Ctn_Ss& ss = *main->Ctn_Ss1;
+    Ctn_Sw& sw = *main->Ctn_Sw1;
+    Ctn_Glb& glb = *main->Ctn_Glb1;
     for (std::int64_t cursor :
          {pst.state().NrPgOnPst, pst.state().RowPst, pst.state().RowMidi, sw.state().NrPgOnSw, sw.state().RowMidi,
           sw.state().RowAud, ss.state().RowSng, ss.state().RowSet, ss.state().RowPstInSng, ss.state().RowSngInSet,
@@ -305,9 +305,9 @@ TEST_F(Redisplay, DisplayLoadResetsTheCursorsAndRebuildsTitlesWithoutTouchingThe
   ExpectEveryCursorAtZero();
   EXPECT_TRUE(m().image() == before);
   EXPECT_EQ(m().TtlPst[7], "Xreset.008");
-  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 0);
+  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 0);
   EXPECT_EQ(main->Status(), "Data Dump completed.");
-  EXPECT_EQ(main->Btn_MainTrn()->backgroundColor(), ui::Color(ui::kLit));
+  EXPECT_EQ(main->Btn_MainTrn->backgroundColor(), ui::Color(ui::kLit));
 }
 
 TEST_F(Redisplay, DisplayNewDiscardsEveryEditIncludingTheServiceBlock) {
@@ -325,12 +325,12 @@ TEST_F(Redisplay, DisplayNewDiscardsEveryEditIncludingTheServiceBlock) {
 }
 
 TEST_F(MainFixture, DoubleClickOnTheHiddenCanvasRevealsTheLoginBoxOnly) {
-  Ctn_Trn& page = *main->Ctn_Trn1();
+  Ctn_Trn& page = *main->Ctn_Trn1;
   EXPECT_TRUE(page.Rr_Trans5->isHidden());
-  QTest::mouseDClick(main->Cvs_sec(), Qt::LeftButton);
+  QTest::mouseDClick(main->Cvs_sec, Qt::LeftButton);
   EXPECT_FALSE(page.Rr_Trans5->isHidden());
   EXPECT_FALSE(page.Llb_TransBg5->isHidden());
-  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 5);
+  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 5);
 }
 
 TEST_F(MainFixture, ClosingSetsForceQuitAndClosesTheServiceWindow) {

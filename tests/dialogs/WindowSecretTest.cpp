@@ -282,21 +282,21 @@ TEST_F(WindowSecretTest, EditAndApplyNeedAnOffsetAndAValue) {
     Choose(SdPreset, 4);
     if (c.offset >= 0) w()->Dcb_SdData1->selectRow(c.offset);
     if (c.value >= 0) w()->Dcb_SdData2->selectRow(c.value);
-    PageProbe::Of(*main->Ctn_Ss1()).RowSng = 3;
+    PageProbe::Of(*main->Ctn_Ss1).RowSng = 3;
     const auto before = Snapshot();
     w()->Btn_SdEdit->click();
     w()->Btn_SdApply->click();
     EXPECT_EQ(FirstDifference(*before, m().image()), "");
     EXPECT_EQ(ViewRows(), 4) << "the song view stays";
-    EXPECT_EQ(main->Ctn_Ss1()->state().RowSng, 3) << "no redisplay ran";
+    EXPECT_EQ(main->Ctn_Ss1->state().RowSng, 3) << "no redisplay ran";
   }
 }
 
 TEST_F(WindowSecretTest, ApplyResetsEveryPageCursorAndRedrawsFromTheImage) {
-  Ctn_Pst* pst = main->Ctn_Pst1();
-  Ctn_Ss* ss = main->Ctn_Ss1();
-  Ctn_Sw* sw = main->Ctn_Sw1();
-  Ctn_Glb* glb = main->Ctn_Glb1();
+  Ctn_Pst* pst = main->Ctn_Pst1;
+  Ctn_Ss* ss = main->Ctn_Ss1;
+  Ctn_Sw* sw = main->Ctn_Sw1;
+  Ctn_Glb* glb = main->Ctn_Glb1;
   const std::vector<std::pair<const char*, std::int64_t*>> cursors = {
       {"Ctn_Pst.NrPgOnPst", &PageProbe::Of(*pst).NrPgOnPst},   {"Ctn_Sw.NrPgOnSw", &PageProbe::Of(*sw).NrPgOnSw},
       {"Ctn_Pst.RowPst", &PageProbe::Of(*pst).RowPst},         {"Ctn_Pst.RowMidi", &PageProbe::Of(*pst).RowMidi},
@@ -326,7 +326,7 @@ TEST_F(WindowSecretTest, ApplyResetsEveryPageCursorAndRedrawsFromTheImage) {
   ASSERT_FALSE(m().TtlPst[4].empty());
   EXPECT_EQ(m().TtlPst[4].front(), 'Z');
   EXPECT_EQ(m().DevOffSet[3], 200);
-  EXPECT_EQ(main->Pnl_Main()->selectedIndex(), 3) << "the page shown stays";
+  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 3) << "the page shown stays";
   EXPECT_EQ(ViewCell(3, 2), view) << "Apply leaves the byte view alone";
 }
 

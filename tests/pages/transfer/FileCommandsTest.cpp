@@ -44,13 +44,13 @@ TEST_F(FileCommands, NewAsksFirst) {
   EXPECT_EQ(prompter.texts(Kind::Confirm), QStringList({"Start a new edit with default setting."}));
   EXPECT_EQ(m().DataPst[7][20], 0x99);
 
-  PageProbe::Of(*main->Ctn_Pst1()).RowPst = 9;
+  PageProbe::Of(*main->Ctn_Pst1).RowPst = 9;
   page().Btn_TransNew->click();
   auto factory = std::make_unique<Module1>();
   factory->Version = m().Version;
   DataDefault(*factory);
   EXPECT_TRUE(m().image() == factory->image());
-  EXPECT_EQ(main->Ctn_Pst1()->state().RowPst, 0);
+  EXPECT_EQ(main->Ctn_Pst1->state().RowPst, 0);
 }
 
 TEST_F(FileCommands, SavedFileOpensAsTheSameImage) {
@@ -67,7 +67,7 @@ TEST_F(FileCommands, SavedFileOpensAsTheSameImage) {
   const auto saved = Snapshot();
 
   m().DataPst[7][20] = 0x11;
-  PageProbe::Of(*main->Ctn_Pst1()).RowPst = 9;
+  PageProbe::Of(*main->Ctn_Pst1).RowPst = 9;
   m().ConnectDeviceOld = 2;
   Open(Path("a.zvd"));
   EXPECT_EQ(m().ChkBitError, 0);
@@ -78,7 +78,7 @@ TEST_F(FileCommands, SavedFileOpensAsTheSameImage) {
   ASSERT_EQ(expected.DataSw[4][59], 0);
   EXPECT_TRUE(m().image() == expected);
   EXPECT_EQ(Status(), "Data file opened successfully.");
-  EXPECT_EQ(main->Ctn_Pst1()->state().RowPst, 0);
+  EXPECT_EQ(main->Ctn_Pst1->state().RowPst, 0);
   EXPECT_TRUE(TimerRunning());
   EXPECT_EQ(m().ConnectDeviceOld, 0);
   EXPECT_TRUE(prompter.texts(Kind::Plain).isEmpty());

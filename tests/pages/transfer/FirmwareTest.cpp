@@ -34,7 +34,7 @@ class Firmware : public TransferFixture {
     return messages;
   }
   void ExpectNotConnected() {
-    EXPECT_EQ(main->Rr_Connect()->fillColor(), ui::Color(ui::kBlack));
+    EXPECT_EQ(main->Rr_Connect->fillColor(), ui::Color(ui::kBlack));
     EXPECT_EQ(Status(), "Not Connected");
     EXPECT_EQ(Percent(), "");
     EXPECT_EQ(Progress(), 0);

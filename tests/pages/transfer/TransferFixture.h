@@ -30,12 +30,12 @@ class TransferFixture : public ::testing::Test {
  public:
   TransferFixture() : unit(&time), main(std::make_unique<Main>(unit, time, &prompter)) {}
 
-  Ctn_Trn& page() { return *main->Ctn_Trn1(); }
+  Ctn_Trn& page() { return *main->Ctn_Trn1; }
   Module1& m() { return main->module(); }
-  QString Status() { return main->Lbl_Status()->text(); }
-  QString Percent() { return main->Lbl_percent()->text(); }
-  int Progress() { return main->ProgressBar1()->value(); }
-  bool TimerRunning() { return main->Tmr_Connect()->isActive(); }
+  QString Status() { return main->Lbl_Status->text(); }
+  QString Percent() { return main->Lbl_percent->text(); }
+  int Progress() { return main->ProgressBar1->value(); }
+  bool TimerRunning() { return main->Tmr_Connect->isActive(); }
 
   // One tick of the connection poll with the unit absent (0), in update mode (1) or normal (2).
   void Connect(int state) {
@@ -48,11 +48,11 @@ class TransferFixture : public ::testing::Test {
   // Transfer boxes and page buttons usable.
   bool PageUnblocked() {
     return page().Rr_Trans1->isEnabled() && page().Rr_Trans2->isEnabled() && page().Rr_Trans3->isEnabled() &&
-           main->Rr_Btn()->isEnabled();
+           main->Rr_Btn->isEnabled();
   }
   bool PageBlocked() {
     return !page().Rr_Trans1->isEnabled() && !page().Rr_Trans2->isEnabled() && !page().Rr_Trans3->isEnabled() &&
-           !main->Rr_Btn()->isEnabled();
+           !main->Rr_Btn->isEnabled();
   }
 
   static bool Lit(const ui::BevelButton* b) {
