@@ -236,6 +236,8 @@ bool Main::BeginTransfer(TransferKind kind) {
 
 void Main::EndTransfer() { transfer_.reset(); }
 
+void Main::ShowCopyWindow() {}
+
 void Main::ShowServiceWindow() {
   if (!secret_) {
     secret_ = new WindowSecret(*this);

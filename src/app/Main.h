@@ -73,6 +73,7 @@ class Main final : public QWidget, public IShell {
   void ChangeSngPis(std::int64_t entry) override;
   void ChangePstOdr() override;
   void ShowServiceWindow() override;
+  void ShowCopyWindow() override;
 
   // Start-up, page selection, start page
   void Event_Open();

@@ -73,6 +73,9 @@ class IShell {
 
   // The service data window (created on first use, modeless)
   virtual void ShowServiceWindow() = 0;
+  // The copy dialog, modal: answers through CopyWhat, CopyArea, CopyAdd and CopyDone of the module
+  // (a "Copy to" item calls StartCopyRequest first and starts its copy timer after).
+  virtual void ShowCopyWindow() = 0;
 };
 
 // Holds the transfer slot for one scope.
