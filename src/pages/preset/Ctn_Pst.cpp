@@ -8,6 +8,8 @@ Ctn_Pst::Ctn_Pst(IShell& shell, QWidget* parent) : QWidget(parent), shell_(shell
   Tmr_CopyPst->setObjectName("Tmr_CopyPst");
   Tmr_CopyPst->setInterval(50);
   Tmr_CopyPst->start();
+  CreateRoutingControls();
+  CreateMidiControls();
 }
 
 void Ctn_Pst::DisplayInitial(std::int64_t n) {
@@ -48,11 +50,6 @@ void Ctn_Pst::RefreshRouting() {
 }
 
 void Ctn_Pst::FillComb() {}
-void Ctn_Pst::FillMidiLbx() {}
-void Ctn_Pst::FillMidiDcb() {}
-void Ctn_Pst::LoadPresetOrder() {}
-void Ctn_Pst::DisplayLoopOrder() {}
-void Ctn_Pst::CheckMoveBtn() {}
 void Ctn_Pst::UncheckHoldSet() {}
 
 }  // namespace zv

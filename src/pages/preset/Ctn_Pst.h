@@ -21,6 +21,12 @@ class Ctn_Pst : public QWidget {
 
   QTimer* Tmr_CopyPst = nullptr;
 
+  // Routing area controls (Ctn_PstRouting.cpp)
+  // end of the routing area controls
+
+  // MIDI area controls (Ctn_PstMidi.cpp)
+  // end of the MIDI area controls
+
   // Shows preset record n from the image.
   void DisplayInitial(std::int64_t n);
   // Back to the first preset, page and message, as after a new image.
@@ -52,12 +58,20 @@ class Ctn_Pst : public QWidget {
   friend struct test::PageProbe;
 
   void FillComb();
-  void FillMidiLbx();
-  void FillMidiDcb();
+  void UncheckHoldSet();
+
+  // Routing area (Ctn_PstRouting.cpp)
+  void CreateRoutingControls();  // after the page's own controls; Rr_Rout exists
   void LoadPresetOrder();
   void DisplayLoopOrder();
   void CheckMoveBtn();
-  void UncheckHoldSet();
+  // end of the routing area
+
+  // MIDI area (Ctn_PstMidi.cpp)
+  void CreateMidiControls();  // after the page's own controls; Rr_PstMidi exists
+  void FillMidiLbx();
+  void FillMidiDcb();
+  // end of the MIDI area
 
   IShell& shell_;
   State state_;
