@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "pages/preset/PstMidiControls.h"
 #include "shell/IShell.h"
 
 namespace zv {
@@ -25,6 +26,19 @@ class Ctn_Pst : public QWidget {
   // end of the routing area controls
 
   // MIDI area controls (Ctn_PstMidi.cpp)
+  ui::RoundBox* Rr_PstMidi = nullptr;
+  ui::ListBox* Lbx_PstMidi = nullptr;
+  ui::PopupMenu* Dcb_PstMidi1 = nullptr;
+  ui::PopupMenu* Dcb_PstMidi2 = nullptr;
+  ui::PopupMenu* Dcb_PstMidi3 = nullptr;
+  ui::PopupMenu* Dcb_PstMidi4 = nullptr;
+  QLabel* Lbl_PstMidi1 = nullptr;
+  QLabel* Lbl_PstMidi2 = nullptr;
+  QLabel* Lbl_PstMidi3 = nullptr;
+  QLabel* Lbl_PstMidi4 = nullptr;
+  // Popup n and its caption edit byte n of the selected message.
+  std::array<ui::PopupMenu*, midi::kPstPopups> SelDcb_PstMidi{};
+  std::array<QLabel*, midi::kPstPopups> SelLbl_PstMidi{};
   // end of the MIDI area controls
 
   // Shows preset record n from the image.
@@ -71,6 +85,18 @@ class Ctn_Pst : public QWidget {
   void CreateMidiControls();  // after the page's own controls; Rr_PstMidi exists
   void FillMidiLbx();
   void FillMidiDcb();
+  void PartMidiLbx(std::int64_t row);
+  // Bytes of message k of the shown preset; empty when the preset or k lies outside the image.
+  std::span<Byte> PstMidiMessage(std::int64_t k);
+  void Lbx_PstMidi_Change(int row);
+  void Lbx_PstMidi_MouseEnter();
+  void Lbx_PstMidi_MouseExit();
+  void Dcb_PstMidi1_SelectionChanged(int row);
+  void Dcb_PstMidi2_SelectionChanged(int row);
+  void Dcb_PstMidi3_SelectionChanged(int row);
+  void Dcb_PstMidi4_SelectionChanged(int row);
+  void StorePstMidiChoice(int popup, int row);
+  std::array<Choices, midi::kPstPopups> pstMidiRows_;  // the rows each MIDI popup holds now
   // end of the MIDI area
 
   IShell& shell_;
