@@ -94,6 +94,7 @@ void Main::paintEvent(QPaintEvent* event) {
 
 Main::~Main() {
   if (secret_) delete secret_.data();
+  if (copy_) delete copy_.data();
 }
 
 void Main::CreateControls() {
@@ -236,7 +237,13 @@ bool Main::BeginTransfer(TransferKind kind) {
 
 void Main::EndTransfer() { transfer_.reset(); }
 
-void Main::ShowCopyWindow() {}
+void Main::ShowCopyWindow() {
+  if (copy_) return;  // modal: at most one is open, and its request is the one under way
+  // Each request gets a new dialog; closing ends it and it is discarded.
+  copy_ = new WindowCopy(*module_, this);
+  prompter_->runModal(*copy_);
+  delete copy_.data();
+}
 
 void Main::ShowServiceWindow() {
   if (!secret_) {

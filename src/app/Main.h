@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "dialogs/WindowCopy.h"
 #include "dialogs/WindowSecret.h"
 #include "shell/IShell.h"
 #include "widgets/Widgets.h"
@@ -110,6 +111,8 @@ class Main final : public QWidget, public IShell {
   QProgressBar* ProgressBar1 = nullptr;
   ui::PictureCanvas* Cvs_sec = nullptr;
   WindowSecret* ServiceWindow() const { return secret_; }
+  // The copy dialog while it is open, else null.
+  WindowCopy* CopyWindow() const { return copy_; }
 
   std::int64_t StartCnt = 0;
   std::int64_t StartColor = 0;
@@ -146,6 +149,7 @@ class Main final : public QWidget, public IShell {
   bool pollBusy_ = false;
 
   QPointer<WindowSecret> secret_;
+  QPointer<WindowCopy> copy_;
 };
 
 }  // namespace zv

@@ -140,6 +140,7 @@ void Main::closeEvent(QCloseEvent* event) {
   }
   module_->ForceQuit = 1;
   if (secret_) secret_->close();
+  if (copy_) copy_->close();  // a pending copy request ends as cancelled
   event->accept();
   QCoreApplication::exit(0);
 }

@@ -1,5 +1,6 @@
 #include "shell/Prompter.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -44,5 +45,7 @@ QString QtPrompter::chooseMenuItem(const QStringList& items, const QPoint& globa
   QAction* chosen = menu.exec(globalPos);
   return chosen ? chosen->text() : QString();
 }
+
+void QtPrompter::runModal(QDialog& dialog) { dialog.exec(); }
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 
 namespace zv {
@@ -25,6 +26,8 @@ class Prompter {
   virtual QString saveFile(const QString& filter, const QString& extension) = 0;
   // Context menu of `items` at a screen position; the chosen item or empty.
   virtual QString chooseMenuItem(const QStringList& items, const QPoint& globalPos) = 0;
+  // Runs a modal dialog (the copy dialog) until it closes; its answer is the dialog's own business.
+  virtual void runModal(QDialog& dialog) = 0;
 };
 
 // The real dialogs, parented to `parent`.
@@ -38,6 +41,7 @@ class QtPrompter final : public Prompter {
   QString openFile(const QString& filter) override;
   QString saveFile(const QString& filter, const QString& extension) override;
   QString chooseMenuItem(const QStringList& items, const QPoint& globalPos) override;
+  void runModal(QDialog& dialog) override;
 
  private:
   QWidget* parent_;

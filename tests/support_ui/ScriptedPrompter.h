@@ -1,5 +1,6 @@
 #pragma once
-// Answers message boxes, file dialogs and context menus from a script, and records what was shown.
+// Answers message boxes, file dialogs and context menus from a script, runs scripted actions on
+// modal dialogs in place of their modal loop, and records what was shown.
 
 #include <QString>
 #include <QStringList>
@@ -9,11 +10,13 @@
 
 #include "shell/Prompter.h"
 
+class QDialog;
+
 namespace zv::test {
 
 class ScriptedPrompter final : public Prompter {
  public:
-  enum class Kind { Confirm, Inform, Caution, Plain, OpenFile, SaveFile, Menu };
+  enum class Kind { Confirm, Inform, Caution, Plain, OpenFile, SaveFile, Menu, Modal };
   struct Shown {
     Kind kind;
     QString text;
@@ -23,6 +26,11 @@ class ScriptedPrompter final : public Prompter {
   std::deque<bool> confirmAnswers;
   std::deque<QString> fileAnswers;
   std::deque<QString> menuAnswers;
+  // What the user does in a modal dialog, run on the real dialog while it is shown.
+  using ModalAction = std::function<void(QDialog&)>;
+  // One action per modal dialog, consumed in order. A dialog that is still open after its action
+  // (or that finds no action queued) is closed by its close box, as a user ending it would.
+  std::deque<ModalAction> modalActions;
   // Runs while a box is "open" (for instance to let a poll tick arrive meanwhile).
   std::function<void(const Shown&)> whileOpen;
 
@@ -35,6 +43,16 @@ class ScriptedPrompter final : public Prompter {
   QString openFile(const QString& filter) override;
   QString saveFile(const QString& filter, const QString& extension) override;
   QString chooseMenuItem(const QStringList& items, const QPoint& globalPos) override;
+  // Shows the dialog (recorded as Kind::Modal with its window title), runs the next action.
+  void runModal(QDialog& dialog) override;
+
+  // Actions on the copy dialog, through its controls as the user reaches them.
+  // Marks the part (0 All, 1 Audio, 2 MIDI, 3 Title; -1 leaves it) by its radio button, selects
+  // target row `row` and presses COPY.
+  static ModalAction CopyTo(int row, int part = -1);
+  static ModalAction PressCancel();  // CANCEL
+  static ModalAction PressEscape();  // the Escape key
+  static ModalAction CloseBox();     // the title bar's close box
 
   // Texts shown with the given kind, in order.
   QStringList texts(Kind kind) const;
