@@ -174,6 +174,17 @@ TEST_F(RoutingPage, FactoryRoutingShowsItsTilesJointsAndButtons) {
     EXPECT_EQ(page().state().OrderEnd, 14);
     EXPECT_EQ(page().state().RealL12Rtn, stereo ? 1 : 0);
   }
+  // The pictures are the ones loaded at start-up, each made once.
+  for (int state = 0; state < kTileStates; ++state) {
+    for (int i = 0; i < kTileIndices; ++i) {
+      const QString name = QString::fromStdString(TilePictureName(i, static_cast<TileState>(state)));
+      EXPECT_FALSE(ui::Picture(name).isNull()) << name.toStdString();
+      EXPECT_EQ(ui::PictureReads(name), 1) << name.toStdString();
+    }
+  }
+  for (int k = 0; k < kConnectorCodes; ++k) {
+    EXPECT_EQ(ui::PictureReads(QString::fromStdString(ConnectorPictureName(k))), 1);
+  }
 }
 
 TEST_F(RoutingPage, ClicksMoveTheCursorOrChangeNothing) {
@@ -286,6 +297,7 @@ TEST_F(RoutingPage, DefaultAsksFirstAndResetsOnlyTheRouting) {
   m().DataPst[7][88] = 0x34;
   ShowPreset(7);
   Click(page().Cv_Lp013);
+  EXPECT_EQ(ShownName(page().Cv_Lp013), "scL12");  // carry-over loop 12 under the cursor
   const auto before = std::make_unique<DeviceImage>(m().image());
 
   prompter.confirmAnswers.push_back(false);
