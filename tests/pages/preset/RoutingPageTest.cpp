@@ -6,11 +6,13 @@
 #include <array>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/MainFixture.h"
 #include "pages/preset/Ctn_Pst.h"
+#include "pages/preset/RoutingExamples.h"
 #include "pages/preset/RoutingTestSupport.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "support_ui/PageProbe.h"
@@ -28,6 +30,7 @@ using preset::test::kDefaultB;
 using preset::test::LitText;
 using preset::test::Route;
 using Kind = ScriptedPrompter::Kind;
+namespace examples = zv::preset::test::examples;
 
 constexpr int kRoutingFirst = 56;
 
@@ -51,6 +54,39 @@ class RoutingPage : public MainFixture {
   void Stereo(bool on) { m().DataGlb[18] = on ? 1 : 0; }
 
   static void Click(ui::PictureCanvas* tile) { QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(16, 25)); }
+
+  ui::PictureCanvas* Tile(int line, int position) {
+    return (line == 0 ? page().SelCv_LpHi : page().SelCv_LpLo)[static_cast<std::size_t>(position)];
+  }
+  // A click on a tile, or a press of a routing button, as the user makes it.
+  void Apply(const examples::Step& step) {
+    if (!step.click) {
+      page().SelBtn_PstOrder[static_cast<std::size_t>(step.op)]->click();
+    } else if (step.at.row >= 0 && step.at.row < kRouteLines && step.at.clm >= 0 && step.at.clm < kRouteStored) {
+      Click(Tile(step.at.row, step.at.clm));
+    } else {
+      page().OrderMouseClick(step.at.row, step.at.clm);  // no such tile: as a stray call would
+    }
+  }
+  // Shows `bytes` as preset record `row` and puts the cursor on `cursor` by clicking its tile; false
+  // when the click does not select it.
+  bool ShowWithCursor(std::int64_t row, const RouteBytes& bytes, RoutePos cursor) {
+    SetRouting(row, bytes);
+    ShowPreset(row);
+    if (cursor != RoutePos{0, 1}) Click(Tile(cursor.row, cursor.clm));
+    return page().routing().Cursor() == cursor;
+  }
+  // The picture of every canvas, to see that a step changed none.
+  std::vector<qint64> Pictures() {
+    std::vector<qint64> keys;
+    for (const auto* list : {&page().SelCv_LpHi, &page().SelCv_LpLo}) {
+      for (const ui::PictureCanvas* c : *list) keys.push_back(c->picture().cacheKey());
+    }
+    for (const auto* list : {&page().SelCv_SgHi, &page().SelCv_SgLo}) {
+      for (const ui::PictureCanvas* c : *list) keys.push_back(c->picture().cacheKey());
+    }
+    return keys;
+  }
 
   // The name of the picture a canvas shows: "cBF", "nSg05"; "none" or "other" for anything else.
   static QString ShownName(const ui::PictureCanvas* canvas) {
@@ -275,6 +311,48 @@ TEST_F(RoutingPage, OperationsStoreTheGridOfTheShownPresetOnly) {
   EXPECT_EQ(ShownName(page().Cv_Lp005), "cL05");
   EXPECT_EQ(ShownName(page().Cv_Lp006), "nL04");
   EXPECT_EQ(LitButtons(), "LRS");
+}
+
+// Every worked example through the page, from the grid in a preset record: the click or press
+// gives the example's stored bytes, cursor cell and lit buttons, and the canvases follow.
+TEST_F(RoutingPage, WorkedExamplesOnScreen) {
+  std::set<std::string> unreachable;
+  for (const examples::Example& ex : examples::kExamples) {
+    for (bool stereo : examples::StereoValues(ex.modes)) {
+      SCOPED_TRACE(std::string(ex.name) + (stereo ? " (stereo)" : " (mono)"));
+      Stereo(stereo);
+      if (!ShowWithCursor(8, Route(ex.a, ex.b), ex.cursor)) {
+        unreachable.insert(ex.name);
+        continue;
+      }
+      Apply(ex.step);
+      EXPECT_EQ(Stored(8), Route(ex.endA, ex.endB));
+      EXPECT_EQ(page().state().LoopRow, ex.endCursor.row);
+      EXPECT_EQ(page().state().LoopClm, ex.endCursor.clm);
+      EXPECT_EQ(LitButtons(), ex.lit);
+      ExpectShowsTheEditor();
+    }
+  }
+  // VA in a mix point column takes no click; the editor's own table covers MIX there.
+  EXPECT_EQ(unreachable, std::set<std::string>{"MIX under VA extends the section"});
+}
+
+TEST_F(RoutingPage, RefusedClicksAndPressesChangeNothingOnScreen) {
+  for (const examples::Refusal& r : examples::kRefusals) {
+    for (bool stereo : {false, true}) {
+      SCOPED_TRACE(std::string(r.name) + (stereo ? " (stereo)" : " (mono)"));
+      Stereo(stereo);
+      ASSERT_TRUE(ShowWithCursor(9, Route(r.a, r.b), r.cursor));
+      const auto before = std::make_unique<DeviceImage>(m().image());
+      const std::string lit = LitButtons();
+      const std::vector<qint64> pictures = Pictures();
+      Apply(r.step);
+      EXPECT_TRUE(m().image() == *before);
+      EXPECT_EQ(page().routing().Cursor(), r.cursor);
+      EXPECT_EQ(LitButtons(), lit);
+      EXPECT_EQ(Pictures(), pictures);
+    }
+  }
 }
 
 TEST_F(RoutingPage, ABlackButtonChangesNothing) {
