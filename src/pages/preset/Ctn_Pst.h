@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "pages/preset/Ctn_PstRouting.h"
 #include "pages/preset/PstMidiControls.h"
 #include "shell/IShell.h"
 
@@ -23,6 +24,52 @@ class Ctn_Pst : public QWidget {
   QTimer* Tmr_CopyPst = nullptr;
 
   // Routing area controls (Ctn_PstRouting.cpp)
+  ui::RoundBox* Rr_Rout = nullptr;
+  // Tiles of line A (0) and line B (1) by column 1..16, connectors between columns c and c + 1.
+  ui::PictureCanvas *Cv_Lp001 = nullptr, *Cv_Lp002 = nullptr, *Cv_Lp003 = nullptr, *Cv_Lp004 = nullptr,
+                    *Cv_Lp005 = nullptr, *Cv_Lp006 = nullptr, *Cv_Lp007 = nullptr, *Cv_Lp008 = nullptr,
+                    *Cv_Lp009 = nullptr, *Cv_Lp010 = nullptr, *Cv_Lp011 = nullptr, *Cv_Lp012 = nullptr,
+                    *Cv_Lp013 = nullptr, *Cv_Lp014 = nullptr, *Cv_Lp015 = nullptr, *Cv_Lp016 = nullptr;
+  ui::PictureCanvas *Cv_Lp101 = nullptr, *Cv_Lp102 = nullptr, *Cv_Lp103 = nullptr, *Cv_Lp104 = nullptr,
+                    *Cv_Lp105 = nullptr, *Cv_Lp106 = nullptr, *Cv_Lp107 = nullptr, *Cv_Lp108 = nullptr,
+                    *Cv_Lp109 = nullptr, *Cv_Lp110 = nullptr, *Cv_Lp111 = nullptr, *Cv_Lp112 = nullptr,
+                    *Cv_Lp113 = nullptr, *Cv_Lp114 = nullptr, *Cv_Lp115 = nullptr, *Cv_Lp116 = nullptr;
+  ui::PictureCanvas *Cv_Sg001 = nullptr, *Cv_Sg002 = nullptr, *Cv_Sg003 = nullptr, *Cv_Sg004 = nullptr,
+                    *Cv_Sg005 = nullptr, *Cv_Sg006 = nullptr, *Cv_Sg007 = nullptr, *Cv_Sg008 = nullptr,
+                    *Cv_Sg009 = nullptr, *Cv_Sg010 = nullptr, *Cv_Sg011 = nullptr, *Cv_Sg012 = nullptr,
+                    *Cv_Sg013 = nullptr, *Cv_Sg014 = nullptr, *Cv_Sg015 = nullptr;
+  ui::PictureCanvas *Cv_Sg101 = nullptr, *Cv_Sg102 = nullptr, *Cv_Sg103 = nullptr, *Cv_Sg104 = nullptr,
+                    *Cv_Sg105 = nullptr, *Cv_Sg106 = nullptr, *Cv_Sg107 = nullptr, *Cv_Sg108 = nullptr,
+                    *Cv_Sg109 = nullptr, *Cv_Sg110 = nullptr, *Cv_Sg111 = nullptr, *Cv_Sg112 = nullptr,
+                    *Cv_Sg113 = nullptr, *Cv_Sg114 = nullptr, *Cv_Sg115 = nullptr;
+  ui::BevelButton* Btn_PstRtLeft = nullptr;
+  ui::BevelButton* Btn_PstRtUp = nullptr;
+  ui::BevelButton* Btn_PstRtDown = nullptr;
+  ui::BevelButton* Btn_PstRtRight = nullptr;
+  ui::BevelButton* Btn_PstRtSplit = nullptr;
+  ui::BevelButton* Btn_PstRtCarry = nullptr;
+  ui::BevelButton* Btn_PstRtDefault = nullptr;
+  ui::BevelButton* Btn_PstRtMix = nullptr;
+  // The canvases by position (tile i stands at position i, connector i between i and i + 1) and
+  // the seven operation buttons in the order of their flags (LEFT RIGHT UP DOWN SPRIT CARRY MIX).
+  std::array<ui::PictureCanvas*, preset::kRouteStored> SelCv_LpHi{};
+  std::array<ui::PictureCanvas*, preset::kRouteStored> SelCv_LpLo{};
+  std::array<ui::PictureCanvas*, preset::kConnectors> SelCv_SgHi{};
+  std::array<ui::PictureCanvas*, preset::kConnectors> SelCv_SgLo{};
+  std::array<ui::BevelButton*, preset::kRouteOps> SelBtn_PstOrder{};
+
+  // A press on the tile of (line, position); an ignored click changes nothing.
+  void OrderMouseClick(std::int64_t line, std::int64_t position);
+  void Btn_PstRtLeft_Action();
+  void Btn_PstRtRight_Action();
+  void Btn_PstRtUp_Action();
+  void Btn_PstRtDown_Action();
+  void Btn_PstRtSplit_Action();
+  void Btn_PstRtCarry_Action();
+  void Btn_PstRtMix_Action();
+  void Btn_PstRtDefault_Action();  // asks first
+  // The routing as the page shows it: grid, cursor and lit buttons of the shown preset.
+  const preset::RoutingEditor& routing() const { return routing_; }
   // end of the routing area controls
 
   // MIDI area controls (Ctn_PstMidi.cpp)
@@ -63,8 +110,6 @@ class Ctn_Pst : public QWidget {
     std::int64_t RealL12Rtn = 0;
     std::int64_t RowMidi = 0;
     std::int64_t RowPst = 0;
-    std::int64_t SearchClm = 0;
-    std::int64_t SearchRow = 0;
   };
   const State& state() const { return state_; }
 
@@ -79,6 +124,11 @@ class Ctn_Pst : public QWidget {
   void LoadPresetOrder();
   void DisplayLoopOrder();
   void CheckMoveBtn();
+  void WireRoutingControls();
+  // A routing button: acts when lit and allowed, redraws and stores the 32 bytes into RowPst.
+  void RoutingAction(preset::RouteOp op);
+  void ShowRoutingState();  // LoopRow, LoopClm, OrderEnd, RealL12Rtn from the editor
+  preset::RoutingEditor routing_;
   // end of the routing area
 
   // MIDI area (Ctn_PstMidi.cpp)
