@@ -65,6 +65,17 @@ TEST_F(SongsLayout, FourListsAreDraggableWithTheirFirstColumnWidths) {
   }
 }
 
+TEST_F(SongsLayout, AClickBelowTheLastRowKeepsTheDraggableListsSelection) {
+  m().DataGlb[29] = 3;
+  page().DisplayPis(2);
+  ui::ListBox* entries = page().Lbx_SsPstInSng;
+  const QPoint below(20, entries->viewport()->height() - 3);
+  ASSERT_FALSE(entries->indexAt(below).isValid());
+  QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, below);
+  EXPECT_EQ(entries->selectedRow(), 2);
+  EXPECT_EQ(st().RowPstInSng, 2);
+}
+
 TEST_F(SongsLayout, DragShadesOnlyTheDraggedListsUnselectedRows) {
   SelectSong(3);
   emit page().Lbx_SsSng->rowDragStarted(3);
