@@ -132,6 +132,21 @@ TEST_F(SongsRecords, APendingCopyWaitsAndACancelledOneChangesNothing) {
   EXPECT_TRUE(m().image() == before);
 }
 
+TEST_F(SongsRecords, ACopyToARecordThatDoesNotExistWritesNothingAndSaysSo) {
+  const DeviceImage before = m().image();
+  AnswerCopy(2, 900);
+  SongMenu("Copy to");
+  page().Tmr_CopySng_Action();
+  EXPECT_TRUE(m().image() == before);
+  EXPECT_TRUE(Status().startsWith("Copy failed")) << Status().toStdString();
+  AnswerCopy(2, 64);
+  SetlistMenu("Copy to");
+  page().Tmr_CopySet_Action();
+  EXPECT_TRUE(m().image() == before);
+  EXPECT_TRUE(Status().startsWith("Copy failed")) << Status().toStdString();
+  EXPECT_TRUE(spy.setTitleRefreshes.empty());
+}
+
 TEST_F(SongsRecords, ACompleteSongReadReplacesTheRecordAndRedrawsIt) {
   Connect(2);
   SelectSetlist(0);
