@@ -63,6 +63,8 @@ const std::vector<IndexByte> kIndexBytes = {
     {SdSong, 0, 1, "entry 1 preset index, low byte"},
     {SdSong, 0, 2, "entry 1 BPM code"},
     {SdSong, 0, 3, "entry 1 spare byte"},
+    {SdSong, 0, 4, "entry 2 preset index, high byte: 0..3 in use, more names no preset"},
+    {SdSong, 0, 6, "entry 2 BPM code"},
     {SdSong, 0, 32, "entry 9 preset index, high byte (shown with 9 entries)"},
     {SdSong, 0, 33, "entry 9 preset index, low byte"},
     {SdSong, 0, 34, "entry 9 BPM code"},
@@ -71,6 +73,7 @@ const std::vector<IndexByte> kIndexBytes = {
     // Setlist record
     {SdSetlist, 0, 0, "position 1 song index, high byte"},
     {SdSetlist, 0, 1, "position 1 song index, low byte"},
+    {SdSetlist, 0, 2, "position 2 song index, high byte"},
     {SdSetlist, 0, 238, "position 120 song index, high byte"},
     {SdSetlist, 0, 239, "position 120 song index, low byte"},
     {SdSetlist, 0, 240, "title character"},

@@ -1,0 +1,226 @@
+// The page's 26 controls as rows: places on the page, texts, fonts and looks; then their wiring,
+// row colours and hints.
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPalette>
+
+#include "pages/songs/Ctn_Ss.h"
+#include "pages/songs/SongRules.h"
+#include "widgets/Look.h"
+#include "widgets/PageLayout.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kPageWidth = 1160;
+constexpr int kPageHeight = 665;
+constexpr int kCopyPeriodMs = 50;
+constexpr QRgb kDragShade = 0x4F4F4F;  // rows not selected while a row of the list is dragged
+
+using songs::DragList;
+using ui::Bold;
+using ui::Data;
+using ui::Look;
+using ui::Plain;
+using Row = ui::LayoutRow<Ctn_Ss>;
+
+// Selected row green with black text; while the list's drag runs the other rows are dark grey.
+ui::ListBox::CellPainter DragPainter(const std::int64_t* dragFlag) {
+  return [dragFlag](int, int, bool selected) -> ui::CellColors {
+    if (selected) return {ui::Color(ui::kRowGreen), ui::Color(ui::kBlack)};
+    return {ui::Color(*dragFlag != 0 ? kDragShade : ui::kBlack), ui::Color(ui::kWhite)};
+  };
+}
+
+void SetUpList(ui::ListBox* list, int firstColumn, bool draggable) {
+  list->setColumnCount(2);
+  list->setColumnWidths({firstColumn});
+  list->setFocusPolicy(Qt::ClickFocus);
+  list->setDragReorder(draggable);
+  if (!draggable) {
+    list->setCellPainter(ui::ListBox::SelectedRowPainter(ui::Color(ui::kRowGreen), ui::Color(ui::kBlack)));
+  }
+}
+
+}  // namespace
+
+Ctn_Ss::Ctn_Ss(IShell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+  setObjectName("Ctn_Ss");
+  resize(kPageWidth, kPageHeight);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ui::Color(ui::kBlack));
+  setPalette(palette);
+  setFocusPolicy(Qt::NoFocus);
+  CreateControls();
+  WireControls();
+}
+
+void Ctn_Ss::CreateControls() {
+  // clang-format off
+  static const Row kRows[] = {
+    // control                     parent      place on the page      text                  font       look
+    {ZV_CONTROL(Llb_SsBg1),        nullptr,    {40, 10, 100, 20},     "SONG",               Bold(15),  Look::Heading},
+    {ZV_CONTROL(Llb_SsBg2),        nullptr,    {40, 346, 100, 20},    "SETLIST",            Bold(15),  Look::Heading},
+    // SONG
+    {ZV_CONTROL(Rr_Comm1),         nullptr,    {10, 35, 1140, 290},   "",                   {},        Look::Box},
+    {ZV_CONTROL(Llb_SsMd1),        "Rr_Comm1", {70, 45, 100, 20},     "Song List",          Plain(15), Look::CaptionLeft},
+    {ZV_CONTROL(Llb_SsMd2),        "Rr_Comm1", {440, 45, 141, 20},    "Presets In Song",    Plain(15), Look::CaptionLeft},
+    {ZV_CONTROL(Llb_SsMd3),        "Rr_Comm1", {810, 45, 149, 20},    "Avaiable Presets\r\n", Plain(15), Look::CaptionLeft},
+    {ZV_CONTROL(Llb_SsSm1),        "Rr_Comm1", {446, 210, 130, 20},   "Preset BPM In Song", Plain(15), Look::CaptionLeft},
+    {ZV_CONTROL(Llb_SsSm2),        "Rr_Comm1", {428, 271, 80, 20},    "Song Title",         Plain(15), Look::CaptionRight},
+    {ZV_CONTROL(Lbx_SsSng),        "Rr_Comm1", {40, 70, 340, 225},    "",                   Data(14),  Look::Plain},
+    {ZV_CONTROL(Lbx_SsPstInSng),   "Rr_Comm1", {410, 70, 340, 121},   "",                   Data(14),  Look::Plain},
+    {ZV_CONTROL(Lbx_SsAvPst),      "Rr_Comm1", {780, 70, 340, 225},   "",                   Data(14),  Look::Plain},
+    {ZV_CONTROL(Dcb_SngBpm),       "Rr_Comm1", {607, 210, 100, 18},   "",                   Data(14),  Look::Popup},
+    {ZV_CONTROL(Label1),           "Rr_Comm1", {1004, 46, 100, 20},   "Double-click",       Plain(14), Look::CaptionRight},
+    {ZV_CONTROL(Txf_SsSngTtl),     "Rr_Comm1", {527, 271, 184, 22},   "",                   Data(14),  Look::Field},
+    // SETLIST
+    {ZV_CONTROL(Rr_Comm2),         nullptr,    {10, 370, 1140, 290},  "",                   {},        Look::Box},
+    {ZV_CONTROL(Llb_SsMd4),        "Rr_Comm2", {70, 380, 100, 20},    "Setlists",           Plain(15), Look::CaptionLeft},
+    {ZV_CONTROL(Llb_SsMd5),        "Rr_Comm2", {440, 380, 154, 20},   "Songs In Setlist",   Plain(15), Look::CaptionLeft},
+    {ZV_CONTROL(Llb_SsMd6),        "Rr_Comm2", {810, 380, 148, 20},   "Available Songs",    Plain(15), Look::CaptionLeft},
+    {ZV_CONTROL(Llb_SsSm3),        "Rr_Comm2", {428, 606, 80, 20},    "Setlist Title",      Plain(15), Look::CaptionRight},
+    {ZV_CONTROL(Lbx_SsSet),        "Rr_Comm2", {40, 405, 340, 225},   "",                   Data(14),  Look::Plain},
+    {ZV_CONTROL(Lbx_SsSngInSet),   "Rr_Comm2", {410, 405, 340, 174},  "",                   Data(14),  Look::Plain},
+    {ZV_CONTROL(Lbx_SsAvSng),      "Rr_Comm2", {780, 405, 340, 225},  "",                   Data(14),  Look::Plain},
+    {ZV_CONTROL(Label2),           "Rr_Comm2", {1004, 380, 100, 20},  "Double-click",       Plain(14), Look::CaptionRight},
+    {ZV_CONTROL(Txf_SsSetTtl),     "Rr_Comm2", {527, 606, 184, 22},   "",                   Data(14),  Look::Field},
+  };
+  // clang-format on
+  ui::BuildPage(*this, kRows);
+
+  // The heading's text ends in a line break: its first line stands where the other headings do.
+  Llb_SsMd3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  for (QLabel* hint : {Label1, Label2}) {
+    QFont italic = hint->font();
+    italic.setItalic(true);
+    hint->setFont(italic);
+  }
+  for (ui::TitleField* field : {Txf_SsSngTtl, Txf_SsSetTtl}) field->setAlignment(Qt::AlignCenter);
+  Dcb_SngBpm->refill({"  Preset"}, 0);
+
+  SetUpList(Lbx_SsSng, 100, true);
+  SetUpList(Lbx_SsPstInSng, 60, true);
+  SetUpList(Lbx_SsAvPst, 100, false);
+  SetUpList(Lbx_SsSet, 100, true);
+  SetUpList(Lbx_SsSngInSet, 75, true);
+  SetUpList(Lbx_SsAvSng, 100, false);
+  Lbx_SsSng->setCellPainter(DragPainter(&state_.DragSngIng));
+  Lbx_SsPstInSng->setCellPainter(DragPainter(&state_.DragPisIng));
+  Lbx_SsSet->setCellPainter(DragPainter(&state_.DragSetIng));
+  Lbx_SsSngInSet->setCellPainter(DragPainter(&state_.DragSisIng));
+  // Once a row is selected the four draggable lists always keep one.
+  for (ui::ListBox* list : {Lbx_SsSng, Lbx_SsPstInSng, Lbx_SsSet, Lbx_SsSngInSet}) list->setRowMustStaySelected(true);
+
+  Tmr_CopySng = new QTimer(this);
+  Tmr_CopySng->setObjectName("Tmr_CopySng");
+  Tmr_CopySet = new QTimer(this);
+  Tmr_CopySet->setObjectName("Tmr_CopySet");
+  for (QTimer* timer : {Tmr_CopySng, Tmr_CopySet}) {
+    timer->setInterval(kCopyPeriodMs);
+    timer->start();
+  }
+}
+
+void Ctn_Ss::WireControls() {
+  connect(Lbx_SsSng, &ui::ListBox::rowSelected, this, &Ctn_Ss::Lbx_SsSng_Change);
+  connect(Lbx_SsPstInSng, &ui::ListBox::rowSelected, this, &Ctn_Ss::Lbx_SsPstInSng_Change);
+  connect(Lbx_SsAvPst, &ui::ListBox::cellDoubleClicked, this, &Ctn_Ss::Lbx_SsAvPst_DoubleClick);
+  connect(Lbx_SsSet, &ui::ListBox::rowSelected, this, &Ctn_Ss::Lbx_SsSet_Change);
+  connect(Lbx_SsSngInSet, &ui::ListBox::rowSelected, this, &Ctn_Ss::Lbx_SsSngInSet_Change);
+  connect(Lbx_SsAvSng, &ui::ListBox::cellDoubleClicked, this, &Ctn_Ss::Lbx_SsAvSng_DoubleClick);
+
+  for (ui::ListBox* list : {Lbx_SsSng, Lbx_SsSet}) {
+    connect(list, &ui::ListBox::contextMenuAt, this, [this, list](int, QPoint pos) { ContextMenu(list, pos); });
+  }
+
+  for (DragList kind : {DragList::Songs, DragList::Entries, DragList::Setlists, DragList::Positions}) {
+    ui::ListBox* list = ListOf(kind);
+    connect(list, &ui::ListBox::rowDragStarted, this, [this, kind](int row) { DragRow(kind, row); });
+    connect(list, &ui::ListBox::rowDragEntered, this, [this, kind] { DragEnter(kind); });
+    connect(list, &ui::ListBox::rowDragExited, this, [this, kind] { DragExit(kind); });
+    // The list reports the final position together with the drop.
+    connect(list, &ui::ListBox::rowDropped, this, [this, kind](int, int to) {
+      DragReorderRows(kind, to);
+      DropObjectOnRow(kind);
+    });
+  }
+
+  // A right-click opens the menu of the selected record and never moves the selection.
+  for (ui::ListBox* list : {Lbx_SsSng, Lbx_SsPstInSng, Lbx_SsAvPst, Lbx_SsSet, Lbx_SsSngInSet, Lbx_SsAvSng}) {
+    list->viewport()->installEventFilter(this);
+  }
+
+  bpm_ = new ui::PopupBinding(
+      Dcb_SngBpm,
+      [this]() -> Byte* {
+        if (!layout::InRange(state_.RowPstInSng, songs::EntryCount(shell_.module()))) return nullptr;
+        return ui::ByteAt(shell_.module().DataSng, state_.RowSng,
+                          layout::sng::EntryOffset(static_cast<int>(state_.RowPstInSng)) + layout::sng::kEntryBpm);
+      },
+      [] {
+        static const Choices rows = songs::BpmChoices();
+        return rows;
+      });
+  songTitle_ = new ui::TitleBinding(
+      Txf_SsSngTtl, [this] { return layout::TitleField(shell_.module(), AreaSng, state_.RowSng); },
+      [this] { SongTitleTyped(); });
+  setlistTitle_ = new ui::TitleBinding(
+      Txf_SsSetTtl, [this] { return layout::TitleField(shell_.module(), AreaSet, state_.RowSet); },
+      [this] { SetlistTitleTyped(); });
+
+  connect(Tmr_CopySng, &QTimer::timeout, this, &Ctn_Ss::Tmr_CopySng_Action);
+  connect(Tmr_CopySet, &QTimer::timeout, this, &Ctn_Ss::Tmr_CopySet_Action);
+
+  // Hints in the help line while the pointer is over a list or a title field.
+  const std::pair<ui::ListBox*, std::string_view> listHints[] = {
+      {Lbx_SsSng, songs::hint::kSongs},
+      {Lbx_SsPstInSng, songs::hint::kEntries},
+      {Lbx_SsAvPst, songs::hint::kAvailablePresets},
+      {Lbx_SsSet, songs::hint::kSetlists},
+      {Lbx_SsSngInSet, songs::hint::kPositions},
+      {Lbx_SsAvSng, songs::hint::kAvailableSongs},
+  };
+  for (const auto& [list, sentence] : listHints) {
+    connect(list, &ui::ListBox::entered, this, [this, sentence] { ShowHint(sentence); });
+    connect(list, &ui::ListBox::exited, this, [this] { ShowHint({}); });
+  }
+  const std::pair<ui::TitleField*, std::string_view> fieldHints[] = {
+      {Txf_SsSngTtl, songs::hint::kSongTitle},
+      {Txf_SsSetTtl, songs::hint::kSetlistTitle},
+  };
+  for (const auto& [field, sentence] : fieldHints) {
+    connect(field, &ui::TitleField::entered, this, [this, sentence] { ShowHint(sentence); });
+    connect(field, &ui::TitleField::exited, this, [this] { ShowHint({}); });
+  }
+}
+
+void Ctn_Ss::ShowHint(std::string_view sentence) {
+  shell_.SetHelp(QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size())));
+}
+
+bool Ctn_Ss::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) return true;
+      break;
+    default: break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+ui::ListBox* Ctn_Ss::ListOf(DragList list) const {
+  switch (list) {
+    case DragList::Songs: return Lbx_SsSng;
+    case DragList::Entries: return Lbx_SsPstInSng;
+    case DragList::Setlists: return Lbx_SsSet;
+    case DragList::Positions: return Lbx_SsSngInSet;
+  }
+  return Lbx_SsSng;
+}
+
+}  // namespace zv

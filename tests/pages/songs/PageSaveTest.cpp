@@ -1,0 +1,62 @@
+// A user's session on the main window's own songs page, saved to a data file and opened again.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "SongsPageFixture.h"
+#include "model/Helpers.h"
+#include "pages/transfer/Ctn_Trn.h"
+
+namespace zv::test {
+namespace {
+
+using SongsSave = SongsPageFixture;
+
+TEST_F(SongsSave, TheSavedFileHoldsExactlyTheSongAndSetlistEdits) {
+  Ctn_Ss& ss = *main->Ctn_Ss1;
+  auto expected = std::make_unique<DeviceImage>(m().image());
+
+  // Song 3: presets 42 and 300 in its first two entries, "Same" for the second, a new title.
+  ss.Lbx_SsSng->selectRow(2);
+  ss.Lbx_SsAvPst->selectRow(41);
+  ss.Lbx_SsAvPst_DoubleClick();
+  ss.Lbx_SsPstInSng->selectRow(1);
+  ss.Lbx_SsAvPst->selectRow(299);
+  ss.Lbx_SsAvPst_DoubleClick();
+  ss.Dcb_SngBpm->selectRow(171);
+  ss.Txf_SsSngTtl->clear();
+  QTest::keyClicks(ss.Txf_SsSngTtl, "Opener");
+  auto& song = expected->DataSng[2];
+  song[0] = 0, song[1] = 41, song[4] = 1, song[5] = 43, song[6] = 210;
+  StoreTitle(std::span<Byte>(song).subspan(48, 16), std::string_view("Opener"));
+
+  // Setlist 2: song 3 at its first position, a title; then dragged to the top of the setlists.
+  ss.Lbx_SsSet->selectRow(1);
+  ss.Lbx_SsAvSng->selectRow(2);
+  ss.Lbx_SsAvSng_DoubleClick();
+  ss.Txf_SsSetTtl->clear();
+  QTest::keyClicks(ss.Txf_SsSetTtl, "Friday");
+  auto setlist = expected->DataSet[1];
+  setlist[0] = 0, setlist[1] = 2;
+  StoreTitle(std::span<Byte>(setlist).subspan(240, 16), std::string_view("Friday"));
+  emit ss.Lbx_SsSet->rowDragStarted(1);
+  emit ss.Lbx_SsSet->rowDropped(1, 0);
+  expected->DataSet[1] = expected->DataSet[0];
+  expected->DataSet[0] = setlist;
+
+  ASSERT_TRUE(m().image() == *expected);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("show.zvd");
+  prompter.fileAnswers.push_back(path);
+  main->Ctn_Trn1->Btn_TransSave->click();
+  ASSERT_EQ(Status(), "Data file saved successfully.");
+
+  main->DisplayNew();
+  prompter.fileAnswers.push_back(path);
+  main->Ctn_Trn1->Btn_TransOpen->click();
+  EXPECT_TRUE(m().image() == *expected);
+  EXPECT_EQ(ss.Lbx_SsSet->cell(0, 1), "Friday");
+  EXPECT_EQ(ss.Lbx_SsSngInSet->cell(0, 1), " = (S.003)  Opener");
+}
+
+}  // namespace
+}  // namespace zv::test
