@@ -65,6 +65,19 @@ TEST_F(SwitchPage, ATitleFieldThatKeptTheFocusStoresIntoItsOwnSwitch) {
   EXPECT_EQ(std::string(rec(15).begin() + 112, rec(15).begin() + 116), "Solo");
   EXPECT_EQ(m().TtlSw[1][3], "Solo");
   EXPECT_EQ(rec(12), row12);
+
+  // A redisplay (an opened file) goes to page 1, switch 1 and leaves the focus where it was: the
+  // field now stands for switch 4 of page 1 and stores there.
+  main->DisplayLoad();
+  ASSERT_EQ(st().AddSw, 0);
+  ASSERT_EQ(main->focusWidget(), page().Txf_SwSw04);
+  const auto row0 = rec(0);
+  page().Txf_SwSw04->clear();
+  QTest::keyClicks(page().Txf_SwSw04, "Wah");
+  EXPECT_EQ(std::string(rec(3).begin() + 112, rec(3).begin() + 116), "Wah ");
+  EXPECT_EQ(m().TtlSw[0][3], "Wah");
+  EXPECT_EQ(rec(0), row0);
+  EXPECT_EQ(m().TtlSw[1][3], "Solo");
 }
 
 TEST_F(SwitchPage, PageTitlesAreStoredForTheShownPageOnly) {

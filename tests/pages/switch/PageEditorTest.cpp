@@ -261,6 +261,30 @@ TEST_F(SwitchPage, ADeviceChangeRefillsTheMidiPanelInTheNewNumbering) {
   EXPECT_FALSE(page().Lbx_SwMidi->isEnabled());
 }
 
+// Selected rows black on green; the others white while the action uses the list, else dark grey.
+TEST_F(SwitchPage, ListRowsArePaintedByTheShownAction) {
+  const auto colours = [](const ui::ListBox* list, int row) {
+    const QModelIndex i = list->model()->index(row, 0);
+    return std::pair{list->model()->data(i, Qt::ForegroundRole).value<QBrush>().color().rgb() & 0xFFFFFF,
+                     list->model()->data(i, Qt::BackgroundRole).value<QBrush>().color().rgb() & 0xFFFFFF};
+  };
+  SetPress(0, kIa);
+  Select(0, 0);
+  for (const ui::ListBox* list : {page().Lbx_SwAud, page().Lbx_SwMidi}) {
+    EXPECT_EQ(colours(list, 0), (std::pair{ui::kBlack, ui::kRowGreen}));
+    EXPECT_EQ(colours(list, 1), (std::pair{ui::kWhite, ui::kBlack}));
+  }
+  page().Lbx_SwMidi->selectRow(3);
+  EXPECT_EQ(colours(page().Lbx_SwMidi, 3), (std::pair{ui::kBlack, ui::kRowGreen}));
+  EXPECT_EQ(colours(page().Lbx_SwMidi, 0), (std::pair{ui::kWhite, ui::kBlack}));
+
+  page().Dcb_SwProp2->selectRow(1);  // Preset: no audio entries
+  EXPECT_EQ(colours(page().Lbx_SwAud, 0), (std::pair{ui::kNullText, ui::kBlack}));
+  EXPECT_EQ(colours(page().Lbx_SwMidi, 1), (std::pair{ui::kWhite, ui::kBlack}));
+  page().Dcb_SwProp2->selectRow(0);  // None: neither list
+  EXPECT_EQ(colours(page().Lbx_SwMidi, 0), (std::pair{ui::kNullText, ui::kBlack}));
+}
+
 // Browsing every switch, block and message of an image holding any bytes changes none of them.
 TEST_F(SwitchPage, BrowsingAnyImageChangesNoByte) {
   std::mt19937 random(7);
