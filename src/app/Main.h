@@ -60,6 +60,7 @@ class Main final : public QWidget, public IShell {
   void SetHidError(std::int64_t value) override { hidError_ = value; }
   bool DeviceRead(std::int64_t area, std::int64_t record) override;
   bool DeviceWrite(std::int64_t area, std::int64_t record) override;
+  bool DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) override;
   void RecallPst(std::int64_t preset) override;
   void SendHld() override;
   void SendRls() override;

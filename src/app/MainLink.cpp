@@ -83,14 +83,16 @@ bool Main::DeviceRead(std::int64_t area, std::int64_t record) {
   return outcome.complete;
 }
 
-bool Main::DeviceWrite(std::int64_t area, std::int64_t record) {
+bool Main::DeviceWrite(std::int64_t area, std::int64_t record) { return DeviceWriteFrom(area, record, *module_); }
+
+bool Main::DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) {
   if (!IsArea(area)) return false;
   TransferScope scope(*this, TransferKind::Record);
   if (!scope.held()) return false;
   std::unique_ptr<device::HidDevice> unit = OpenForRecordTransfer();
   if (!unit) return false;
   device::Session session(*unit, time_);
-  const device::RecordOutcome outcome = device::WriteRecord(session, *module_, static_cast<int>(area), record);
+  const device::RecordOutcome outcome = device::WriteRecord(session, source, static_cast<int>(area), record);
   // The record went out whole all the same; only whether the unit took all of it is unknown.
   SetStatus(outcome.complete
                 ? QString("Writing completed.")

@@ -55,6 +55,9 @@ class IShell {
   // was answered; a caller merging a read into the image refuses an incomplete one.
   virtual bool DeviceRead(std::int64_t area, std::int64_t record) = 0;
   virtual bool DeviceWrite(std::int64_t area, std::int64_t record) = 0;
+  // The same, sending the record from `source` instead of the image (a block merged for sending
+  // only); the image is not changed.
+  virtual bool DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) = 0;
   virtual void RecallPst(std::int64_t preset) = 0;
   virtual void SendHld() = 0;
   virtual void SendRls() = 0;

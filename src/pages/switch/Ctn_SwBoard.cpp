@@ -1,0 +1,216 @@
+// The switch board: the page's start state, switch selection, switch and page titles, the page
+// steps, the ovals' context menu, the factory default of a switch and the copy timer.
+#include <QSignalBlocker>
+
+#include "model/RecordCopy.h"
+#include "pages/switch/Ctn_Sw.h"
+#include "pages/switch/SwitchBoard.h"
+#include "widgets/Look.h"
+
+namespace zv {
+
+namespace {
+
+constexpr QRgb kSelectedOval = 0x0080FF;
+
+void SetText(QLineEdit* field, const std::string& title) {
+  const QSignalBlocker quiet(field);
+  field->setText(ui::TitleToDisplay(title));
+}
+
+}  // namespace
+
+void Ctn_Sw::DisplayInitial() {
+  state_.PressSw = 0;
+  state_.NrPgOnSw = 0;
+  state_.NorHld = 0;
+  state_.RowAud = 0;
+  state_.RowMidi = 0;
+  state_.SwDisplaying = 1;
+  state_.AddSw = 0;
+  LoadShownBlock();
+
+  const auto unused = [](ui::PopupMenu* popup, QLabel* label) {
+    popup->removeAllRows();
+    SetLabelColour(label, ui::kNullText);
+    popup->setEnabled(false);
+  };
+  for (int k = 0; k < sw::kPropMembers; ++k) unused(SelDcb_SwProp[k], SelLbl_SwProp[k]);
+  for (int k = 0; k < 2; ++k) unused(SelDcb_SwAud[k], SelLbl_SwAud[k]);
+  for (int k = 0; k < sw::kMidiBytes; ++k) unused(SelDcb_SwMidi[k], SelLbl_SwMidi[k]);
+  {
+    const QSignalBlocker quietAud(Lbx_SwAud);
+    const QSignalBlocker quietMidi(Lbx_SwMidi);
+    Lbx_SwAud->removeAllRows();
+    Lbx_SwMidi->removeAllRows();
+    for (int k = 0; k < sw::kEntries; ++k) {
+      Lbx_SwAud->addRow({QString::fromStdString(sw::AudioRowLabel(k)), QString(), QString()});
+      Lbx_SwMidi->addRow(
+          {QString::fromStdString(sw::MidiRowLabel(k)), QString(), QString(), QString(), QString(), QString()});
+    }
+  }
+  ShowBoardTexts();
+  Dcb_SwProp1->refill({"Normal", "Hold"}, -1);
+  Lbl_SwProp1->setText("Press");
+  Lbl_SwProp2->setText("Type");
+  DisplaySw(state_.PressSw);
+  DisplayProp();
+  DisplayAud();
+  DisplayMidi();
+  state_.SwDisplaying = 0;
+}
+
+void Ctn_Sw::ResetCursors() {
+  state_.NrPgOnSw = 0;
+  state_.RowMidi = 0;
+  state_.RowAud = 0;
+}
+
+void Ctn_Sw::LoadShownBlock() {
+  const sw::Block b = sw::LoadBlock(shell_.module(), state_.AddSw, Hold());
+  state_.TypeSw = b.action;
+  state_.DataSwAud = b.audio;
+  state_.DataSwMidi = b.midi;
+}
+
+void Ctn_Sw::ShowBoardTexts() {
+  const sw::BoardTexts texts = sw::Board(shell_.module(), state_.NrPgOnSw);
+  Lbl_SwPgTtl->setText(QString::fromStdString(texts.pageNumber));
+  SetText(TxF_SwPgTtl, texts.pageTitle);
+  for (int k = 0; k < sw::kSwitches; ++k) SetText(SelTxf_SwSw[k], texts.titles[k]);
+}
+
+void Ctn_Sw::DisplaySw(std::int64_t n) {
+  for (ui::Oval* oval : SelOvl_SwSw) oval->setFillColor(ui::Color(ui::kBlack));
+  if (layout::InRange(n, sw::kSwitches)) SelOvl_SwSw[n]->setFillColor(ui::Color(kSelectedOval));
+  state_.AddSw = sw::SwitchRecord(state_.NrPgOnSw, state_.PressSw);
+}
+
+void Ctn_Sw::RedrawSelected() {
+  state_.SwDisplaying = 1;
+  DisplaySw(state_.PressSw);
+  DisplayProp();
+  DisplayAud();
+  DisplayMidi();
+  SelTxf_SwSw[state_.PressSw]->setFocus(Qt::OtherFocusReason);
+  state_.SwDisplaying = 0;
+}
+
+void Ctn_Sw::ActSw(std::int64_t n) {
+  if (state_.Transferring || !layout::InRange(n, sw::kSwitches)) return;
+  state_.PressSw = n;
+  state_.NorHld = 0;
+  state_.RowAud = 0;
+  state_.RowMidi = 0;
+  state_.AddSw = sw::SwitchRecord(state_.NrPgOnSw, n);
+  LoadShownBlock();
+  RedrawSelected();
+}
+
+void Ctn_Sw::InSwTxf(std::int64_t n) {
+  if (state_.Transferring || !layout::InRange(n, sw::kSwitches)) return;
+  // The field's own switch, whatever is selected: a field that kept the focus across a redisplay
+  // stores into the switch it stands for.
+  const int row = sw::InSwTxf(shell_.module(), state_.NrPgOnSw, n, ui::ToCodePoints(SelTxf_SwSw[n]->text()));
+  if (row >= 0) shell_.ChangeSwTtl(row);
+}
+
+void Ctn_Sw::TxF_SwPgTtl_KeyUp() {
+  if (state_.Transferring) return;
+  if (sw::StorePageTitle(shell_.module(), state_.NrPgOnSw, ui::ToCodePoints(TxF_SwPgTtl->text()))) {
+    shell_.ChangeSwTtl(sw::SwitchRecord(state_.NrPgOnSw, state_.PressSw));
+  }
+}
+
+void Ctn_Sw::StepPage(int step) {
+  if (state_.Transferring) return;
+  const sw::Selection now{static_cast<int>(state_.NrPgOnSw), static_cast<int>(state_.PressSw),
+                          static_cast<int>(state_.NorHld), static_cast<int>(state_.RowAud),
+                          static_cast<int>(state_.RowMidi)};
+  const std::optional<sw::Selection> next = sw::StepPage(now, step);
+  if (!next) return;
+  state_.NrPgOnSw = next->page;
+  state_.PressSw = next->swi;
+  state_.NorHld = next->hold;
+  state_.RowAud = next->rowAud;
+  state_.RowMidi = next->rowMidi;
+  state_.AddSw = next->record();
+  LoadShownBlock();
+  ShowBoardTexts();
+  RedrawSelected();
+}
+
+void Ctn_Sw::Btn_SwPgDw_Action() { StepPage(-1); }
+
+void Ctn_Sw::Btn_SwPgUp_Action() { StepPage(+1); }
+
+// ---- Context menu ------------------------------------------------------------------------------
+
+void Ctn_Sw::Ovl_SwSw_ContextMenu(std::int64_t n, const QPoint& globalPos) {
+  if (state_.Transferring) return;
+  // The press of the right button has normally selected the switch already.
+  if (state_.PressSw != n) ActSw(n);
+  QStringList items;
+  for (const sw::MenuEntry& e : sw::ContextMenu(shell_.module().ConnectDevice)) {
+    items << QString::fromUtf8(e.text.data(), static_cast<qsizetype>(e.text.size()));
+  }
+  const QString chosen = shell_.prompter().chooseMenuItem(items, globalPos);
+  if (!chosen.isEmpty()) Ovl_SwSw_ContextualMenuAction(chosen);
+}
+
+void Ctn_Sw::Ovl_SwSw_ContextualMenuAction(const QString& item) {
+  if (state_.Transferring) return;
+  const std::optional<sw::MenuAction> action = sw::MenuActionOf(item.toStdString());
+  if (!action) return;
+  switch (*action) {
+    case sw::MenuAction::CopyTo:
+      StartCopyRequest(shell_.module(), KindSw);
+      shell_.ShowCopyWindow();
+      Tmr_CopySw->start();
+      break;
+    case sw::MenuAction::Default:
+      state_.SwDisplaying = 1;
+      MakeDefault(state_.PressSw);
+      state_.SwDisplaying = 0;
+      break;
+    case sw::MenuAction::Read: ActRead(state_.AddSw); break;
+    case sw::MenuAction::Write: ActWrite(state_.AddSw); break;
+  }
+}
+
+void Ctn_Sw::MakeDefault(std::int64_t n) {
+  Module1& m = shell_.module();
+  const std::int64_t page = state_.NrPgOnSw;
+  if (!layout::InRange(n, sw::kSwitches)) return;
+  shell_.StopConnectTimer();
+  const int row = sw::MakeDefault(m, page, n);
+  SetText(SelTxf_SwSw[n], m.TtlSw[page][n]);
+  ActSw(n);
+  shell_.ChangeSwTtl(row);
+  shell_.SetStatus("Default completed.");
+  m.ConnectDeviceOld = 0;
+  shell_.StartConnectTimer();
+}
+
+// ---- Copy ----------------------------------------------------------------------------------------
+
+void Ctn_Sw::Tmr_CopySw_Action() {
+  Module1& m = shell_.module();
+  const CopyAnswer answer = TakeCopyAnswer(m);
+  if (answer == CopyAnswer::Pending) return;
+  Tmr_CopySw->stop();
+  if (answer != CopyAnswer::Confirmed) return;
+
+  state_.AddSw = sw::SwitchRecord(state_.NrPgOnSw, state_.PressSw);
+  const CopyOutcome out = CopyRecords(m, state_.AddSw);
+  if (!out.copied() || out.kind != KindSw) return;  // a target outside the 96 switches: nothing copied
+  const int target = out.first;
+  if (target / sw::kSwitches == state_.NrPgOnSw) {
+    SetText(SelTxf_SwSw[target % sw::kSwitches], m.TtlSw[state_.NrPgOnSw][target % sw::kSwitches]);
+  }
+  for (const int row : ShellTitleRefreshes(out)) shell_.ChangeSwTtl(row);
+  shell_.SetStatus("Copy completed");
+  shell_.ResetConnect();
+}
+
+}  // namespace zv

@@ -1,0 +1,73 @@
+#pragma once
+// The main window wired to the unit emulator, a clock that never waits and scripted dialogs, with
+// helpers to reach the switch page and its records.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+#include "app/Main.h"
+#include "model/Defaults.h"
+#include "pages/switch/Ctn_Sw.h"
+#include "support/FakeTime.h"
+#include "support/UnitEmulator.h"
+#include "support_ui/PageProbe.h"
+#include "support_ui/ScriptedPrompter.h"
+#include "widgets/Look.h"
+
+namespace zv::test {
+
+using Kind = ScriptedPrompter::Kind;
+
+class SwitchPage : public ::testing::Test {
+ public:
+  SwitchPage() : unit(&time), main(std::make_unique<Main>(unit, time, &prompter)) {}
+
+  Ctn_Sw& page() { return *main->Ctn_Sw1; }
+  const Ctn_Sw::State& st() { return page().state(); }
+  Module1& m() { return main->module(); }
+  std::array<Byte, 128>& rec(int row) { return m().DataSw[static_cast<std::size_t>(row)]; }
+  QString Status() { return main->Lbl_Status->text(); }
+
+  // One connection poll with the unit present: ConnectDevice 2.
+  void Connect() {
+    main->Tmr_Connect_Action();
+    ASSERT_EQ(m().ConnectDevice, 2);
+    unit.clearLog();
+  }
+  // The page shown with switch n (0..11) of page p (0..7) selected, as a user gets there.
+  void Select(int p, int n) {
+    while (st().NrPgOnSw < p) page().Btn_SwPgUp_Action();
+    while (st().NrPgOnSw > p) page().Btn_SwPgDw_Action();
+    QTest::mouseClick(page().SelOvl_SwSw[n], Qt::LeftButton);
+  }
+  // A record with the given press block head (action, parameter, LED) and nothing else.
+  void SetPress(int row, int action, int param = 0, int led = 0) {
+    rec(row).fill(0);
+    rec(row)[0] = static_cast<Byte>(action);
+    rec(row)[1] = static_cast<Byte>(param);
+    rec(row)[2] = 128;
+    rec(row)[3] = static_cast<Byte>(led);
+  }
+  // The right-click menu on oval n answered with `item`.
+  void Menu(int n, const QString& item) {
+    prompter.menuAnswers.push_back(item);
+    QTest::mousePress(page().SelOvl_SwSw[n], Qt::RightButton);
+    page().Ovl_SwSw_ContextMenu(n, QPoint());
+  }
+  static QRgb TextColour(const QLabel* label) { return label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF; }
+  static QStringList Rows(const QComboBox* popup) {
+    QStringList rows;
+    for (int i = 0; i < popup->count(); ++i) rows << popup->itemText(i);
+    return rows;
+  }
+
+  FakeTime time;
+  UnitEmulator unit;
+  ScriptedPrompter prompter;
+  std::unique_ptr<Main> main;
+};
+
+}  // namespace zv::test
