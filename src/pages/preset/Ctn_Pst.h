@@ -191,12 +191,14 @@ class Ctn_Pst : public QWidget {
   void StyleControls();
   void WireControls();
   void BindControls();
+  void BindTitleBpmVol();  // Ctn_PstTitle.cpp
+  void BindPedal();        // Ctn_PstPedal.cpp
 
-  // Display (Ctn_Pst.cpp)
+  // Display (Ctn_Pst.cpp and the area files)
   void FillPstLbx(std::int64_t preset);  // list titles, selection and the title field
-  void FillBpmVol();
-  void FillXpdl();
-  void FillComb();
+  void FillBpmVol();                     // Ctn_PstTitle.cpp
+  void FillXpdl();                       // Ctn_PstPedal.cpp
+  void FillComb();                       // Ctn_PstIaSets.cpp
   void UncheckHoldSet();
   void ReloadRouting();  // cursor to line A position 1, then load, draw and rate the buttons
   // The refill after a new selection, a read or a default: everything but the list rows.

@@ -3,11 +3,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 
-#include "model/Helpers.h"
-#include "model/Layout.h"
 #include "pages/preset/Ctn_Pst.h"
-#include "pages/preset/PedalRules.h"
-#include "pages/preset/PresetTitleRules.h"
 #include "widgets/Look.h"
 #include "widgets/PageLayout.h"
 
@@ -266,42 +262,8 @@ void Ctn_Pst::WireControls() {
 }
 
 void Ctn_Pst::BindControls() {
-  // Each binding finds its byte in the shown preset when asked; a refresh never writes.
-  const auto byteOf = [this](int offset) {
-    return [this, offset] { return ui::ByteAt(m().DataPst, state_.RowPst, offset); };
-  };
-  titleBinding_ = new ui::TitleBinding(
-      Txf_PstPstTtl, [this] { return layout::TitleField(m(), AreaPst, state_.RowPst); },
-      [this] {
-        preset::StorePresetTitle(m(), state_.RowPst, ui::ToCodePoints(Txf_PstPstTtl->text()));
-        ShowTitleInList(state_.RowPst);
-        shell_.ChangePstTtl(state_.RowPst);
-      });
-
-  bpmVolBindings_ = {
-      new ui::PopupBinding(Dcb_PstBpm, byteOf(layout::pst::kTempo), [] { return preset::BpmChoices(); }),
-      new ui::PopupBinding(Dcb_PstVol1, byteOf(layout::pst::kVolA), [] { return preset::VolumeChoices(); }),
-      new ui::PopupBinding(Dcb_PstVol2, byteOf(layout::pst::kVolB), [] { return preset::VolumeChoices(); }),
-  };
-
-  // Select writes its byte, then the rule resets the other five and the box is refilled.
-  pedalBindings_.push_back(new ui::PopupBinding(
-      Dcb_PstXpdl1, byteOf(layout::pst::kPedalSelect), [this] { return preset::PedalChoices(m(), 0); },
-      [this] {
-        const Byte* select = ui::ByteAt(m().DataPst, state_.RowPst, layout::pst::kPedalSelect);
-        if (select) preset::StorePedal(m(), state_.RowPst, 0, *select);
-        state_.PstDisplaying = 1;
-        FillXpdl();
-        state_.PstDisplaying = 0;
-      }));
-  for (int k = 1; k < preset::kPedalPopups; ++k) {
-    // Popups 2..6 have rows only while the preset has its own pedal setting.
-    pedalBindings_.push_back(new ui::PopupBinding(
-        SelDcb_PstXpdl[static_cast<std::size_t>(k)], byteOf(layout::pst::kPedalSelect + k), [this, k] {
-          const Byte* select = ui::ByteAt(m().DataPst, state_.RowPst, layout::pst::kPedalSelect);
-          return select && *select != 0 ? preset::PedalChoices(m(), k) : Choices{};
-        }));
-  }
+  BindTitleBpmVol();
+  BindPedal();
 }
 
 }  // namespace zv
