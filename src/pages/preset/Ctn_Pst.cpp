@@ -1,7 +1,5 @@
 // The page's display: the whole refill, the refill after a new selection, and the shell's
 // refreshes after edits on other pages.
-#include <QSignalBlocker>
-
 #include "pages/preset/Ctn_Pst.h"
 #include "widgets/Look.h"
 

@@ -11,12 +11,6 @@ namespace {
 
 class PresetEdit : public PresetPageFixture {
  protected:
-  // Types `text` into the title field: one key release stores it.
-  void TypeTitle(const QString& text) {
-    page().Txf_PstPstTtl->setText(text);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, text.right(1));
-    QApplication::sendEvent(page().Txf_PstPstTtl, &release);
-  }
   std::string StoredTitle(int row) { return std::string(reinterpret_cast<const char*>(&m().DataPst[row][176]), 16); }
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <cstdint>
@@ -47,6 +48,21 @@ class PresetPageFixture : public ::testing::Test {
   void Menu(const QString& item) {
     prompter.menuAnswers.push_back(item);
     page().Lbx_PstPst_ContextMenu(QPoint());
+  }
+
+  // Types `text` into the title field: one key release stores it.
+  void TypeTitle(const QString& text) {
+    page().Txf_PstPstTtl->setText(text);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, text.right(1));
+    QApplication::sendEvent(page().Txf_PstPstTtl, &release);
+  }
+
+  // A whole row drag from `from` dropped on `to`, as the list reports it.
+  void Drag(int from, int to) {
+    page().Lbx_PstPst_DragRow(from);
+    page().Lbx_PstPst_DragEnter();
+    page().Lbx_PstPst_DropObjectOnRow(from, to);
+    page().Lbx_PstPst_DragEnded();
   }
 
   // The user picks row `row` of a popup.
