@@ -30,10 +30,11 @@ using Row = ui::LayoutRow<Ctn_Pst>;
 PresetListBox::PresetListBox(QWidget* parent) : ui::ListBox(2, parent) {}
 
 // The view would select the row under a right press; the context menu acts on the shown preset,
-// so the right button never reaches the selection.
+// so the right button never reaches the selection. The events are left unaccepted, so the
+// context menu still follows them.
 void PresetListBox::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::RightButton) {
-    e->accept();
+    e->ignore();
     return;
   }
   ui::ListBox::mousePressEvent(e);
@@ -41,7 +42,7 @@ void PresetListBox::mousePressEvent(QMouseEvent* e) {
 
 void PresetListBox::mouseMoveEvent(QMouseEvent* e) {
   if (e->buttons() & Qt::RightButton) {
-    e->accept();
+    e->ignore();
     return;
   }
   ui::ListBox::mouseMoveEvent(e);
@@ -49,7 +50,7 @@ void PresetListBox::mouseMoveEvent(QMouseEvent* e) {
 
 void PresetListBox::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::RightButton) {
-    e->accept();
+    e->ignore();
     return;
   }
   ui::ListBox::mouseReleaseEvent(e);
@@ -57,7 +58,7 @@ void PresetListBox::mouseReleaseEvent(QMouseEvent* e) {
 
 void PresetListBox::mouseDoubleClickEvent(QMouseEvent* e) {
   if (e->button() == Qt::RightButton) {
-    e->accept();
+    e->ignore();
     return;
   }
   ui::ListBox::mouseDoubleClickEvent(e);

@@ -226,7 +226,7 @@ TEST_F(PresetList, SetToDefaultResetsTheShownPresetAndRefillsThePage) {
     Byte type, program;
   } cases[] = {
       {0, "Preset.001", 1, 0},   {127, "Preset.128", 1, 127},
-      {128, "Preset.129", 0, 0}, {899, "Preset.900", 1, 0},  // programs beyond 127 are not sent: the message is none
+      {128, "Preset.129", 0, 0}, {899, "Preset.900", 0, 0},  // no program beyond 127: no message
       {900, "Global.Pst", 0, 0},
   };
   for (const auto& c : cases) {
@@ -245,12 +245,8 @@ TEST_F(PresetList, SetToDefaultResetsTheShownPresetAndRefillsThePage) {
     EXPECT_EQ(rec[56], 0);
     EXPECT_EQ(rec[70], 15);
     EXPECT_EQ(rec[86], 16);
-    if (c.row < 128) {
-      EXPECT_EQ(rec[112], c.type) << c.row;
-      EXPECT_EQ(rec[114], c.program) << c.row;
-    } else {
-      EXPECT_EQ(rec[112], 0) << c.row;
-    }
+    EXPECT_EQ(rec[112], c.type) << c.row;
+    EXPECT_EQ(rec[114], c.program) << c.row;
     EXPECT_EQ(Status(), "Default completed.");
     EXPECT_EQ(state().RowMidi, 0);
     EXPECT_EQ(state().NrPgOnPst, 1);  // the IA page shown stays
