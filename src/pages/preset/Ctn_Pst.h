@@ -225,12 +225,14 @@ class Ctn_Pst : public QWidget {
   // end of the MIDI area
 
   bool HoldSet() const;
+  Byte* PopupByte(int offset);  // the shown preset's byte for a popup binding (Ctn_PstTitle.cpp)
   Module1& m() { return shell_.module(); }
   const Module1& m() const { return shell_.module(); }
 
   IShell& shell_;
   State state_;
   preset::PresetDrag drag_;
+  bool refreshing_ = false;  // the popup bindings are being refreshed
   ui::TitleBinding* titleBinding_ = nullptr;
   std::vector<ui::PopupBinding*> bpmVolBindings_;  // BPM, volume A, volume B
   std::vector<ui::PopupBinding*> pedalBindings_;   // Select, then popups 2..6

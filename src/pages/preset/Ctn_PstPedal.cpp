@@ -8,9 +8,7 @@
 namespace zv {
 
 void Ctn_Pst::BindPedal() {
-  const auto byteOf = [this](int offset) {
-    return [this, offset] { return ui::ByteAt(m().DataPst, state_.RowPst, offset); };
-  };
+  const auto byteOf = [this](int offset) { return [this, offset] { return PopupByte(offset); }; };
   // Select writes its byte, then the rule resets the other five and the box is refilled.
   pedalBindings_.push_back(new ui::PopupBinding(
       Dcb_PstXpdl1, byteOf(layout::pst::kPedalSelect), [this] { return preset::PedalChoices(m(), 0); },
@@ -41,7 +39,9 @@ void Ctn_Pst::FillXpdl() {
     label->setPalette(palette);
     SelDcb_PstXpdl[k]->setEnabled(view.enabled[k]);
   }
+  refreshing_ = true;
   for (ui::PopupBinding* binding : pedalBindings_) binding->refresh();
+  refreshing_ = false;
 }
 
 }  // namespace zv

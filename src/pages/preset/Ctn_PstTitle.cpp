@@ -6,11 +6,16 @@
 
 namespace zv {
 
+Byte* Ctn_Pst::PopupByte(int offset) {
+  // A popup's choice while the page is busy (a refill, a row drag) writes nothing; its refresh
+  // still reads the byte.
+  if (state_.PstDisplaying != 0 && !refreshing_) return nullptr;
+  return ui::ByteAt(m().DataPst, state_.RowPst, offset);
+}
+
 void Ctn_Pst::BindTitleBpmVol() {
   // Each binding finds its byte in the shown preset when asked; a refresh never writes.
-  const auto byteOf = [this](int offset) {
-    return [this, offset] { return ui::ByteAt(m().DataPst, state_.RowPst, offset); };
-  };
+  const auto byteOf = [this](int offset) { return [this, offset] { return PopupByte(offset); }; };
   titleBinding_ = new ui::TitleBinding(
       Txf_PstPstTtl, [this] { return layout::TitleField(m(), AreaPst, state_.RowPst); },
       [this] {
@@ -27,7 +32,9 @@ void Ctn_Pst::BindTitleBpmVol() {
 }
 
 void Ctn_Pst::FillBpmVol() {
+  refreshing_ = true;
   for (ui::PopupBinding* binding : bpmVolBindings_) binding->refresh();
+  refreshing_ = false;
 }
 
 }  // namespace zv

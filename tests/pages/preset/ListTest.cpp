@@ -67,9 +67,19 @@ TEST_F(PresetList, DisplayAndSelectionsMadeByCodeWhileBusyRecallNothingAndWriteN
   page().DisplayInitial(7);
   EXPECT_EQ(unit.count(RequestKind::Recall), 0u);
   state().PstDisplaying = 1;
+  const DeviceImage before = m();
   Select(9);
   EXPECT_EQ(state().RowPst, 7);
   EXPECT_EQ(unit.count(RequestKind::Recall), 0u);
+  // The popups' choices made while busy write nothing either.
+  Choose(page().Dcb_PstBpm, 5);
+  Choose(page().Dcb_PstVol1, 5);
+  Choose(page().Dcb_PstVol2, 5);
+  Choose(page().Dcb_PstXpdl1, 1);
+  EXPECT_TRUE(static_cast<const DeviceImage&>(m()) == before);
+  state().PstDisplaying = 0;
+  Choose(page().Dcb_PstVol1, 6);
+  EXPECT_EQ(m().DataPst[7][32], 6);
 }
 
 TEST_F(PresetList, BrowsingEveryPresetChangesNoByte) {
