@@ -211,6 +211,17 @@ class Ctn_Pst : public QWidget {
   void SyncDragState();
   void ShowTitleInList(std::int64_t row);
 
+  bool HoldSet() const;
+  Byte* PopupByte(int offset);  // the shown preset's byte for a popup binding (Ctn_PstTitle.cpp)
+  Module1& m() { return shell_.module(); }
+  const Module1& m() const { return shell_.module(); }
+
+  preset::PresetDrag drag_;
+  bool refreshing_ = false;  // the popup bindings are being refreshed
+  ui::TitleBinding* titleBinding_ = nullptr;
+  std::vector<ui::PopupBinding*> bpmVolBindings_;  // BPM, volume A, volume B
+  std::vector<ui::PopupBinding*> pedalBindings_;   // Select, then popups 2..6
+
   // Routing area (Ctn_PstRouting.cpp)
   void CreateRoutingControls();  // after the page's own controls; Rr_Rout exists
   void LoadPresetOrder();
@@ -224,18 +235,8 @@ class Ctn_Pst : public QWidget {
   void FillMidiDcb();
   // end of the MIDI area
 
-  bool HoldSet() const;
-  Byte* PopupByte(int offset);  // the shown preset's byte for a popup binding (Ctn_PstTitle.cpp)
-  Module1& m() { return shell_.module(); }
-  const Module1& m() const { return shell_.module(); }
-
   IShell& shell_;
   State state_;
-  preset::PresetDrag drag_;
-  bool refreshing_ = false;  // the popup bindings are being refreshed
-  ui::TitleBinding* titleBinding_ = nullptr;
-  std::vector<ui::PopupBinding*> bpmVolBindings_;  // BPM, volume A, volume B
-  std::vector<ui::PopupBinding*> pedalBindings_;   // Select, then popups 2..6
 };
 
 }  // namespace zv
