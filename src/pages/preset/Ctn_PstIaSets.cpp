@@ -11,7 +11,7 @@ namespace zv {
 bool Ctn_Pst::HoldSet() const { return Cbx_PstHldSw->isChecked(); }
 
 void Ctn_Pst::UncheckHoldSet() {
-  // The check box's own handler redraws the area; the callers redraw it anyway.
+  // Quietly: every caller redraws the area itself afterwards.
   const QSignalBlocker quiet(Cbx_PstHldSw);
   Cbx_PstHldSw->setChecked(false);
 }
