@@ -1,23 +1,29 @@
+// The page's display: the whole refill, the refill after a new selection, and the shell's
+// refreshes after edits on other pages.
 #include "pages/preset/Ctn_Pst.h"
+#include "widgets/Look.h"
 
 namespace zv {
 
-Ctn_Pst::Ctn_Pst(IShell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
-  setObjectName("Ctn_Pst");
-  Tmr_CopyPst = new QTimer(this);
-  Tmr_CopyPst->setObjectName("Tmr_CopyPst");
-  Tmr_CopyPst->setInterval(50);
-  Tmr_CopyPst->start();
-  CreateRoutingControls();
-  CreateMidiControls();
-}
-
 void Ctn_Pst::DisplayInitial(std::int64_t n) {
   state_.PstDisplaying = 1;
-  state_.RowPst = (n >= 0 && n <= 900) ? n : 0;
+  state_.RowPst = (n >= 0 && n < preset::kListRows) ? n : 0;
   state_.RowMidi = 0;
-  state_.LoopRow = 0;
-  state_.LoopClm = 1;
+  // The number column is the same for every image: it is built once, the titles each time.
+  if (Lbx_PstPst->rowCount() != preset::kListRows) {
+    Lbx_PstPst->removeAllRows();
+    for (int r = 0; r < preset::kListRows; ++r) {
+      Lbx_PstPst->addRow({QString::fromStdString(preset::PresetNumberText(r)), QString()});
+    }
+  }
+  UncheckHoldSet();
+  FillPstLbx(state_.RowPst);
+  FillBpmVol();
+  FillXpdl();
+  FillMidiLbx();
+  FillMidiDcb();
+  FillComb();
+  ReloadRouting();
   state_.PstDisplaying = 0;
 }
 
@@ -38,10 +44,13 @@ void Ctn_Pst::RefreshDevices() {
   state_.RowMidi = 0;
   FillMidiLbx();
   FillMidiDcb();
+  FillXpdl();  // the pedal's device popup shows the device titles too
   state_.PstDisplaying = 0;
 }
 
-void Ctn_Pst::RefreshRouting() {
+void Ctn_Pst::RefreshRouting() { ReloadRouting(); }
+
+void Ctn_Pst::ReloadRouting() {
   state_.LoopRow = 0;
   state_.LoopClm = 1;
   LoadPresetOrder();
@@ -49,7 +58,31 @@ void Ctn_Pst::RefreshRouting() {
   CheckMoveBtn();
 }
 
-void Ctn_Pst::FillComb() {}
-void Ctn_Pst::UncheckHoldSet() {}
+void Ctn_Pst::ShowSelected(bool resetPage) {
+  state_.RowMidi = 0;
+  UncheckHoldSet();
+  titleBinding_->refresh();
+  if (resetPage && !Cbx_PstKeep->isChecked()) state_.NrPgOnPst = 0;
+  FillBpmVol();
+  FillXpdl();
+  FillMidiLbx();
+  FillMidiDcb();
+  FillComb();
+  ReloadRouting();
+}
+
+void Ctn_Pst::FillPstLbx(std::int64_t preset) {
+  for (int r = 0; r < preset::kListRows; ++r) {
+    const QString title = ui::TitleToDisplay(m().TtlPst[static_cast<std::size_t>(r)]);
+    if (Lbx_PstPst->cell(r, 1) != title) Lbx_PstPst->setCell(r, 1, title);
+  }
+  Lbx_PstPst->selectRow(static_cast<int>(preset));
+  titleBinding_->refresh();
+}
+
+void Ctn_Pst::ShowTitleInList(std::int64_t row) {
+  if (row < 0 || row >= preset::kListRows) return;
+  Lbx_PstPst->setCell(static_cast<int>(row), 1, ui::TitleToDisplay(m().TtlPst[static_cast<std::size_t>(row)]));
+}
 
 }  // namespace zv

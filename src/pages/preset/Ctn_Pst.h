@@ -1,14 +1,26 @@
 #pragma once
-// The preset page. This container holds the page's working values and the operations the shell
-// calls; its controls arrive with the preset page itself.
+// The preset page: the preset list, title, BPM and volumes, the expression pedal, the IA switch
+// sets, copy and defaults; the routing grid and the MIDI messages have areas of their own.
+//
+// The page is a thin adapter: its rules live in PresetListRules, PresetTitleRules, IaSetRules,
+// PedalRules and model/RecordCopy; the page shows the image and wires controls to those rules.
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QPoint>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "pages/preset/Ctn_PstRouting.h"
+#include "pages/preset/PresetListRules.h"
 #include "pages/preset/PstMidiControls.h"
 #include "shell/IShell.h"
+#include "widgets/Bindings.h"
+#include "widgets/ListBox.h"
+#include "widgets/Widgets.h"
 
 namespace zv {
 
@@ -16,12 +28,101 @@ namespace test {
 struct PageProbe;
 }
 
+// The preset list: a list box on which a right-click never changes the selection and that
+// reports the end of every row drag that started in it, however it ended.
+class PresetListBox : public ui::ListBox {
+  Q_OBJECT
+ public:
+  explicit PresetListBox(QWidget* parent = nullptr);
+
+ signals:
+  void rowDragEnded();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void startDrag(Qt::DropActions supportedActions) override;
+};
+
 class Ctn_Pst : public QWidget {
   Q_OBJECT
  public:
   explicit Ctn_Pst(IShell& shell, QWidget* parent = nullptr);
 
+  // ---- Controls: members named like their objectName, made by the layout table ----
+  // IA combination area
+  ui::RoundBox* Rr_PstSw1 = nullptr;
+  ui::Oval* Ovl_PstSw01 = nullptr;
+  ui::Oval* Ovl_PstSw02 = nullptr;
+  ui::Oval* Ovl_PstSw03 = nullptr;
+  ui::Oval* Ovl_PstSw04 = nullptr;
+  ui::Oval* Ovl_PstSw05 = nullptr;
+  ui::Oval* Ovl_PstSw06 = nullptr;
+  ui::Oval* Ovl_PstSw07 = nullptr;
+  ui::Oval* Ovl_PstSw08 = nullptr;
+  ui::Oval* Ovl_PstSw09 = nullptr;
+  ui::Oval* Ovl_PstSw10 = nullptr;
+  ui::RoundBox* Rr_Pst7 = nullptr;
+  QLabel* Lbl_PstPgTtl = nullptr;
+  QLabel* Lbl_PstPg = nullptr;
+  ui::BevelButton* Btn_PstPgDw = nullptr;
+  ui::BevelButton* Btn_PstPgUp = nullptr;
+  QLabel* Lbl_PstSw01 = nullptr;
+  QLabel* Lbl_PstSw02 = nullptr;
+  QLabel* Lbl_PstSw03 = nullptr;
+  QLabel* Lbl_PstSw04 = nullptr;
+  QLabel* Lbl_PstSw05 = nullptr;
+  QLabel* Lbl_PstSw06 = nullptr;
+  QLabel* Lbl_PstSw07 = nullptr;
+  QLabel* Lbl_PstSw08 = nullptr;
+  QLabel* Lbl_PstSw09 = nullptr;
+  QLabel* Lbl_PstSw10 = nullptr;
+  ui::RoundBox* Rr_PstSw2 = nullptr;
+  ui::Oval* Ovl_PstSw11 = nullptr;
+  ui::Oval* Ovl_PstSw12 = nullptr;
+  QLabel* Lbl_PstSw11 = nullptr;
+  QLabel* Lbl_PstSw12 = nullptr;
+  // Expression pedal
+  ui::RoundBox* Rr_PstXpdl = nullptr;
+  ui::PopupMenu* Dcb_PstXpdl1 = nullptr;
+  ui::PopupMenu* Dcb_PstXpdl2 = nullptr;
+  ui::PopupMenu* Dcb_PstXpdl3 = nullptr;
+  ui::PopupMenu* Dcb_PstXpdl4 = nullptr;
+  ui::PopupMenu* Dcb_PstXpdl5 = nullptr;
+  ui::PopupMenu* Dcb_PstXpdl6 = nullptr;
+  QLabel* Lbl_PstXpdl1 = nullptr;
+  QLabel* Lbl_PstXpdl2 = nullptr;
+  QLabel* Lbl_PstXpdl3 = nullptr;
+  QLabel* Lbl_PstXpdl4 = nullptr;
+  QLabel* Lbl_PstXpdl5 = nullptr;
+  QLabel* Lbl_PstXpdl6 = nullptr;
+  // Title, BPM and volumes
+  ui::RoundBox* Rr_BpmVol = nullptr;
+  ui::TitleField* Txf_PstPstTtl = nullptr;
+  ui::PopupMenu* Dcb_PstVol1 = nullptr;
+  ui::PopupMenu* Dcb_PstVol2 = nullptr;
+  QLabel* Lbl_PstBpm = nullptr;
+  QLabel* Lbl_PstVolA = nullptr;
+  QLabel* Lbl_PstVolB = nullptr;
+  ui::PopupMenu* Dcb_PstBpm = nullptr;
+  QLabel* Lbl_PstPstTtl = nullptr;
+  // Section captions, the preset list, the IA options and the copy timer
+  QLabel* Lbl_PstBg1 = nullptr;
+  QLabel* Lbl_PstBg2 = nullptr;
+  QLabel* Lbl_PstBg3 = nullptr;
+  QLabel* Lbl_PstBg5 = nullptr;
+  QLabel* Lbl_PresetList4 = nullptr;
+  QLabel* Lbl_PstBg6 = nullptr;
+  QLabel* Lbl_PstBg4 = nullptr;
+  PresetListBox* Lbx_PstPst = nullptr;
+  QCheckBox* Cbx_PstKeep = nullptr;
+  QLabel* Lbl_SwIaOnly = nullptr;
+  QLabel* Lbl_SwIaOnly1 = nullptr;
   QTimer* Tmr_CopyPst = nullptr;
+  QCheckBox* Cbx_PstHldSw = nullptr;
+  QLabel* Lbl_SwIaOnly2 = nullptr;
 
   // Routing area controls (Ctn_PstRouting.cpp)
   ui::RoundBox* Rr_Rout = nullptr;
@@ -88,7 +189,15 @@ class Ctn_Pst : public QWidget {
   std::array<QLabel*, midi::kPstPopups> SelLbl_PstMidi{};
   // end of the MIDI area controls
 
-  // Shows preset record n from the image.
+  // ---- Control-reference tables: the repeated controls in index order ----
+  // 0 BPM, 1 volume A, 2 volume B, 3..8 pedal popups; the MIDI area appends its four popups.
+  std::vector<ui::PopupMenu*> SelDcb_PstAll;
+  std::array<ui::PopupMenu*, 6> SelDcb_PstXpdl{};  // popup of pedal byte 104 + j
+  std::array<QLabel*, 6> SelLbl_PstXpdl{};         // its caption
+  std::array<QLabel*, 12> SelLbl_PstSw{};          // title of switch k + 1 of the shown board page
+  std::array<ui::Oval*, 12> SelOvl_PstSw{};        // oval of switch k + 1
+
+  // Shows preset record n from the image (the whole page refill).
   void DisplayInitial(std::int64_t n);
   // Back to the first preset, page and message, as after a new image.
   void ResetCursors();
@@ -98,7 +207,27 @@ class Ctn_Pst : public QWidget {
   void RefreshDevices();                      // a device title or offset changed
   void RefreshRouting();                      // the loop-12 return mode changed
 
+  // ---- Handlers (public so tests can drive them as the toolkit would) ----
+  void Lbx_PstPst_Change(int row);
+  void Lbx_PstPst_ContextMenu(const QPoint& globalPos);
+  void Lbx_PstPst_DragRow(int row);
+  void Lbx_PstPst_DragEnter();
+  void Lbx_PstPst_DragExit();
+  void Lbx_PstPst_DropObjectOnRow(int fromRow, int toRow);
+  void Lbx_PstPst_DragEnded();
+  void Tmr_CopyPst_Action();
+  void Btn_PstPgDw_Action();
+  void Btn_PstPgUp_Action();
+  void Cbx_PstHldSw_Action();
+  void MouseEnterSw(int swi);
+  void MouseDownSw(int swi);
+  // "Set to Default" of record `row` (the page's shown preset), with the refill and the status.
+  void MakeDefault(std::int64_t row);
+  // The menu items, as the context menu offers them (by connection state).
+  QStringList MenuItems() const;
+
   struct State {
+    std::int64_t PressCanSw[12] = {};  // switch k + 1 of the shown board page can be toggled
     std::int64_t DragPstIng = 0;
     std::int64_t DragPstRow = 0;
     std::int64_t DropPstRow = 0;
@@ -116,8 +245,41 @@ class Ctn_Pst : public QWidget {
  private:
   friend struct test::PageProbe;
 
-  void FillComb();
+  // Layout and wiring (Ctn_PstLayout.cpp)
+  void CreateControls();
+  void StyleControls();
+  void WireControls();
+  void BindControls();
+  void BindTitleBpmVol();  // Ctn_PstTitle.cpp
+  void BindPedal();        // Ctn_PstPedal.cpp
+
+  // Display (Ctn_Pst.cpp and the area files)
+  void FillPstLbx(std::int64_t preset);  // list titles, selection and the title field
+  void FillBpmVol();                     // Ctn_PstTitle.cpp
+  void FillXpdl();                       // Ctn_PstPedal.cpp
+  void FillComb();                       // Ctn_PstIaSets.cpp
   void UncheckHoldSet();
+  void ReloadRouting();  // cursor to line A position 1, then load, draw and rate the buttons
+  // The refill after a new selection, a read or a default: everything but the list rows.
+  void ShowSelected(bool resetPage);
+
+  // List (Ctn_PstList.cpp)
+  void MenuRead();
+  void MenuWrite();
+  void MenuCopy();
+  void SyncDragState();
+  void ShowTitleInList(std::int64_t row);
+
+  bool HoldSet() const;
+  Byte* PopupByte(int offset);  // the shown preset's byte for a popup binding (Ctn_PstTitle.cpp)
+  Module1& m() { return shell_.module(); }
+  const Module1& m() const { return shell_.module(); }
+
+  preset::PresetDrag drag_;
+  bool refreshing_ = false;  // the popup bindings are being refreshed
+  ui::TitleBinding* titleBinding_ = nullptr;
+  std::vector<ui::PopupBinding*> bpmVolBindings_;  // BPM, volume A, volume B
+  std::vector<ui::PopupBinding*> pedalBindings_;   // Select, then popups 2..6
 
   // Routing area (Ctn_PstRouting.cpp)
   void CreateRoutingControls();  // after the page's own controls; Rr_Rout exists

@@ -78,6 +78,7 @@ void Ctn_Pst::CreateMidiControls() {
   Lbx_PstMidi->setRowMustStaySelected(true);
 
   SelDcb_PstMidi = {Dcb_PstMidi1, Dcb_PstMidi2, Dcb_PstMidi3, Dcb_PstMidi4};
+  SelDcb_PstAll.insert(SelDcb_PstAll.end(), SelDcb_PstMidi.begin(), SelDcb_PstMidi.end());
   SelLbl_PstMidi = {Lbl_PstMidi1, Lbl_PstMidi2, Lbl_PstMidi3, Lbl_PstMidi4};
 
   connect(Lbx_PstMidi, &ui::ListBox::rowSelected, this, &Ctn_Pst::Lbx_PstMidi_Change);

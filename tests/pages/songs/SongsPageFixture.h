@@ -26,7 +26,7 @@ class SpyShell final : public IShell {
   std::vector<std::int64_t> setTitleRefreshes;  // ChangeSetTtl arguments
   std::vector<std::int64_t> recalls;            // RecallPst arguments
   int copyWindows = 0;
-  std::function<void()> copyDialog;  // what the copy dialog answers (sets CopyDone, CopyAdd)
+  std::function<void()> copyDialog;  // answers in place of the copy dialog (sets CopyDone, CopyAdd)
 
   Module1& module() override { return in_.module(); }
   ControlTables& tables() override { return in_.tables(); }
@@ -50,6 +50,9 @@ class SpyShell final : public IShell {
   void SetHidError(std::int64_t value) override { in_.SetHidError(value); }
   bool DeviceRead(std::int64_t area, std::int64_t record) override { return in_.DeviceRead(area, record); }
   bool DeviceWrite(std::int64_t area, std::int64_t record) override { return in_.DeviceWrite(area, record); }
+  bool DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) override {
+    return in_.DeviceWriteFrom(area, record, source);
+  }
   void RecallPst(std::int64_t preset) override {
     recalls.push_back(preset);
     in_.RecallPst(preset);
@@ -72,8 +75,11 @@ class SpyShell final : public IShell {
   void ShowServiceWindow() override { in_.ShowServiceWindow(); }
   void ShowCopyWindow() override {
     ++copyWindows;
-    if (copyDialog) copyDialog();
-    in_.ShowCopyWindow();
+    if (copyDialog) {
+      copyDialog();  // stands in for the dialog
+    } else {
+      in_.ShowCopyWindow();
+    }
   }
 
  private:

@@ -1,0 +1,71 @@
+// The preset page in the main window, offscreen: selecting a preset (the whole page refilled for
+// it, and with the event loop run until it has been drawn) and Main.DisplayLoad with every page
+// built.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <memory>
+
+#include "app/Main.h"
+#include "pages/preset/Ctn_Pst.h"
+#include "support/FakeTime.h"
+#include "support/UnitEmulator.h"
+#include "support_ui/ScriptedPrompter.h"
+#include "widgets/Look.h"
+
+namespace {
+
+struct Editor {
+  zv::test::FakeTime time;
+  zv::test::UnitEmulator unit{&time};
+  zv::test::ScriptedPrompter prompter;
+  std::unique_ptr<zv::Main> main = std::make_unique<zv::Main>(unit, time, &prompter);
+
+  Editor() {
+    for (int i = 0; i < 30; ++i) main->Tmr_Open_Action();  // the start page ends
+    main->ActMainBtn(1);
+    main->show();
+    QCoreApplication::processEvents();
+    // Every preset with its own pedal setting, so the refill fills all six pedal popups.
+    for (auto& rec : main->module().DataPst) rec[104] = 1;
+  }
+};
+
+// Argument 0: the selection's handler alone; 1: and the event loop, which draws what changed;
+// 2: and the whole page drawn again, everything included.
+void BM_SelectPreset(benchmark::State& state) {
+  Editor editor;
+  zv::Ctn_Pst& page = *editor.main->Ctn_Pst1;
+  int row = 0;
+  for (auto _ : state) {
+    row = (row + 37) % 901;
+    page.Lbx_PstPst->selectRow(row);
+    if (state.range(0) == 2) page.repaint();
+    if (state.range(0) != 0) QCoreApplication::processEvents();
+  }
+  if (page.state().RowPst != row) state.SkipWithError("the selection did not reach the page");
+}
+BENCHMARK(BM_SelectPreset)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_DisplayLoad(benchmark::State& state) {
+  Editor editor;
+  for (auto _ : state) {
+    editor.main->DisplayLoad();
+    if (state.range(0) != 0) QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_DisplayLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  zv::ui::ApplyDarkLook(app);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
