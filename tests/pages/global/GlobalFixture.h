@@ -1,0 +1,61 @@
+#pragma once
+// The main window wired to the unit emulator, a clock that never waits and scripted dialogs, with
+// the global page shown and helpers to act on it as a user would.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPalette>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Main.h"
+#include "pages/global/Ctn_Glb.h"
+#include "support/FakeTime.h"
+#include "support/UnitEmulator.h"
+#include "support_ui/PageProbe.h"
+#include "support_ui/ScriptedPrompter.h"
+#include "widgets/Look.h"
+
+namespace zv::test {
+
+using Kind = ScriptedPrompter::Kind;
+
+class GlobalFixture : public ::testing::Test {
+ public:
+  GlobalFixture() : unit(&time), main(std::make_unique<Main>(unit, time, &prompter)) { main->ActMainBtn(4); }
+
+  Ctn_Glb& page() { return *main->Ctn_Glb1; }
+  Ctn_Glb::State& state() { return PageProbe::Of(page()); }
+  Module1& m() { return main->module(); }
+  DeviceImage& img() { return m().image(); }
+  QString Status() { return main->Lbl_Status->text(); }
+
+  // One tick of the connection poll with the unit absent (0), in update mode (1) or normal (2).
+  void Connect(int connectState) {
+    unit.setPresent(connectState != 0);
+    unit.setUpdateMode(connectState == 1);
+    main->Tmr_Connect_Action();
+    unit.clearLog();
+  }
+
+  static QRgb TextColor(const QLabel* label) { return label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF; }
+
+  static std::vector<std::string> Rows(const ui::PopupMenu* popup) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < popup->count(); ++i) rows.push_back(popup->itemText(i).toStdString());
+    return rows;
+  }
+  static std::string Shown(const ui::PopupMenu* popup) { return popup->currentText().toStdString(); }
+  static std::string Cell(const ui::ListBox* list, int row, int column) {
+    return list->cell(row, column).toStdString();
+  }
+
+  FakeTime time;
+  UnitEmulator unit;
+  ScriptedPrompter prompter;
+  std::unique_ptr<Main> main;
+};
+
+}  // namespace zv::test
