@@ -48,14 +48,30 @@ TEST_F(GeneralPage, PopupsOfEachRowWithTheirCaptionsAndStoredChoices) {
     const char* shown;
   };
   const Expected rows[4][6] = {
-      {{"In Port", 2, "USB"}, {"In Channel", 17, "None"}, {"Out/Thru", 2, "Out"}, {"Dup PC", 2, "Skip"},
-       {"Null", 0, ""}, {"Null", 0, ""}},
-      {{"Send", 3, "MIDI OUT"}, {"Receive", 2, "Disabled"}, {"Null", 0, ""}, {"Null", 0, ""}, {"Null", 0, ""},
+      {{"In Port", 2, "USB"},
+       {"In Channel", 17, "None"},
+       {"Out/Thru", 2, "Out"},
+       {"Dup PC", 2, "Skip"},
+       {"Null", 0, ""},
        {"Null", 0, ""}},
-      {{"Source", 4, "Expression"}, {"Device", 16, "Device.01"}, {"CC#", 129, "None"}, {"Max.Value", 128, "127"},
-       {"Min.Value", 128, "000"}, {"Rate", 50, "10ms"}},
-      {{"Device", 16, "Device.03"}, {"CC#", 129, "None"}, {"On.Value", 129, "None"}, {"Off.Value", 129, "None"},
-       {"Null", 0, ""}, {"Null", 0, ""}},
+      {{"Send", 3, "MIDI OUT"},
+       {"Receive", 2, "Disabled"},
+       {"Null", 0, ""},
+       {"Null", 0, ""},
+       {"Null", 0, ""},
+       {"Null", 0, ""}},
+      {{"Source", 4, "Expression"},
+       {"Device", 16, "Device.01"},
+       {"CC#", 129, "None"},
+       {"Max.Value", 128, "127"},
+       {"Min.Value", 128, "000"},
+       {"Rate", 50, "10ms"}},
+      {{"Device", 16, "Device.03"},
+       {"CC#", 129, "None"},
+       {"On.Value", 129, "None"},
+       {"Off.Value", 129, "None"},
+       {"Null", 0, ""},
+       {"Null", 0, ""}},
   };
   for (int r = 0; r < 4; ++r) {
     if (r != 0) page().Lbx_GlbMidi->selectRow(r);
@@ -82,13 +98,13 @@ TEST_F(GeneralPage, EachPopupStoresItsChoiceIntoTheByteOfTheRowShown) {
     const char* cell;
   };
   const Case cases[] = {
-      {0, 1, 1, 0, 1, "In Port (USB)"},          {0, 2, 16, 1, 16, "In Channel (None)"},
-      {0, 3, 1, 2, 1, "Out/Thru (Thru)"},        {0, 4, 0, 3, 0, "Dup PC (Send)"},
-      {1, 1, 1, 4, 1, "Send (MIDI OUT)"},        {1, 2, 1, 5, 1, "Receive (Enabled)"},
-      {2, 2, 15, 7, 15, "Device (Device.16)"},   {2, 3, 128, 8, 128, "CC# (None)"},
-      {2, 4, 127, 9, 127, "Max.Value (127)"},    {2, 5, 0, 10, 0, "Min.Value (000)"},
-      {2, 6, 49, 11, 49, "Rate (49ms)"},         {3, 1, 5, 12, 5, "Device (Device.06)"},
-      {3, 2, 128, 13, 128, "CC# (None)"},        {3, 3, 7, 14, 7, "On.Value (007)"},
+      {0, 1, 1, 0, 1, "In Port (USB)"},         {0, 2, 16, 1, 16, "In Channel (None)"},
+      {0, 3, 1, 2, 1, "Out/Thru (Thru)"},       {0, 4, 0, 3, 0, "Dup PC (Send)"},
+      {1, 1, 1, 4, 1, "Send (MIDI OUT)"},       {1, 2, 1, 5, 1, "Receive (Enabled)"},
+      {2, 2, 15, 7, 15, "Device (Device.16)"},  {2, 3, 128, 8, 128, "CC# (None)"},
+      {2, 4, 127, 9, 127, "Max.Value (127)"},   {2, 5, 0, 10, 0, "Min.Value (000)"},
+      {2, 6, 49, 11, 49, "Rate (49ms)"},        {3, 1, 5, 12, 5, "Device (Device.06)"},
+      {3, 2, 128, 13, 128, "CC# (None)"},       {3, 3, 7, 14, 7, "On.Value (007)"},
       {3, 4, 128, 15, 128, "Off.Value (None)"},
   };
   img().DataGlb[6] = 0;  // XPDL on

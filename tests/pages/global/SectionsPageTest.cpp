@@ -30,8 +30,8 @@ TEST_F(SectionsPage, AudioCellsAndPopupRowsByRow) {
   std::copy(std::begin(audio), std::end(audio), img().DataGlb.begin() + 17);
   page().DisplayInitial();
   const char* cells[] = {"Disabled", "Stereo", "Momentary.B", "Latched", "Latched", "Tempo Sync", "Out.R"};
-  const char* labels[] = {"Clickless", "Loop12 Rtn", "Func.Switch1", "Func.Switch2", "Func.Switch3", "Func.Switch4",
-                          "Iso-Out"};
+  const char* labels[] = {"Clickless",    "Loop12 Rtn",   "Func.Switch1", "Func.Switch2",
+                          "Func.Switch3", "Func.Switch4", "Iso-Out"};
   const int rows[] = {3, 2, 4, 4, 4, 4, 13};
   for (int r = 0; r < 7; ++r) {
     EXPECT_EQ(Cell(page().Lbx_GlbAud, r, 1), cells[r]);
@@ -73,7 +73,7 @@ TEST_F(SectionsPage, OthersPopupRowsCaptionsAndStoredChoices) {
     int rows;
     const char* shown;
   };
-  const Expected rows[10] = {{"Operation Mode", 65, "Preset"},       {"2nd Press Preset", 2, "Global Preset"},
+  const Expected rows[10] = {{"Operation Mode", 65, "Preset"},      {"2nd Press Preset", 2, "Global Preset"},
                              {"Preset/BankSong", 7, "9"},           {"Max.BankSong", 255, "255"},
                              {"Max.Page Scroll", 8, "8"},           {"Max.Page Execute", 8, "1"},
                              {"Song Title Display", 2, "Enabled"},  {"Hold Switch Time", 21, "3000 msec"},
@@ -94,9 +94,10 @@ TEST_F(SectionsPage, OthersChoicesStoreTheirCodes) {
     int row, choice, byte, value;
     const char* cell;
   };
-  const Case cases[] = {{2, 0, 29, 3, "3"},       {2, 6, 29, 9, "9"},          {7, 0, 35, 0, "1000 msec"},
-                        {7, 20, 35, 20, "3000 msec"}, {9, 9, 34, 9, "9"},       {8, 1, 36, 1, "Disabled"},
-                        {6, 1, 33, 1, "Enabled"},  {1, 1, 28, 1, "Global Preset"}, {4, 7, 31, 7, "8"}};
+  const Case cases[] = {
+      {2, 0, 29, 3, "3"}, {2, 6, 29, 9, "9"},        {7, 0, 35, 0, "1000 msec"}, {7, 20, 35, 20, "3000 msec"},
+      {9, 9, 34, 9, "9"}, {8, 1, 36, 1, "Disabled"}, {6, 1, 33, 1, "Enabled"},   {1, 1, 28, 1, "Global Preset"},
+      {4, 7, 31, 7, "8"}};
   for (const Case& c : cases) {
     SCOPED_TRACE("row " + std::to_string(c.row) + " choice " + std::to_string(c.choice));
     SelectOth(c.row);
