@@ -36,8 +36,9 @@ DeviceImage& Ctn_Glb::image() { return shell_.module().image(); }
 Module1& Ctn_Glb::m() { return shell_.module(); }
 
 void Ctn_Glb::DisplayInitial() {
-  // Every popup emptied (a popup fires nothing for that) and the General Setting popups off.
-  for (ui::PopupMenu* popup : SelDcb_GlbAll) popup->removeAllRows();
+  // The General Setting popups off until the fill below turns on those in use. The popups are not
+  // emptied first: each fill gives its popup exactly the rows of the row shown (refilling only
+  // rows that differ) and selects the stored value, firing nothing.
   for (std::size_t i = 0; i < SelDcb_GlbMidi.size(); ++i) {
     SelDcb_GlbMidi[i]->setEnabled(false);
     glbpage::SetTextColor(SelLbl_GlbMidi[i], ui::kNullText);
@@ -54,9 +55,13 @@ void Ctn_Glb::DisplayInitial() {
                                                     {Lbx_GlbSys, GlbList::kSysEx},
                                                     {Lbx_GlbAud, GlbList::kAudio},
                                                     {Lbx_GlbOth, GlbList::kOthers}};
+  // Each list gets exactly its rows and titles, and no selection; the fills below then write every
+  // value cell. Rows already there are reused, which spares the views a reset of their layout.
   for (const auto& [list, which] : lists) {
-    list->removeAllRows();
-    for (const std::string& title : global::RowTitles(which)) list->addRow({Q(title)});
+    const std::vector<std::string> titles = global::RowTitles(which);
+    list->selectRow(-1);
+    list->setRowCount(static_cast<int>(titles.size()));
+    for (std::size_t r = 0; r < titles.size(); ++r) list->setCell(static_cast<int>(r), 0, Q(titles[r]));
   }
 
   global::ApplyMaxBankSongLimit(image());
