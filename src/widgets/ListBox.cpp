@@ -68,7 +68,8 @@ class ListBoxModel : public QAbstractTableModel {
     const int row = index.row();
     const int column = index.column();
     switch (role) {
-      case Qt::DisplayRole: return cell(row, column);
+      case Qt::DisplayRole:
+      case Qt::EditRole: return cell(row, column);
       case Qt::BackgroundRole: return QBrush(painter_(row, column, row == selected_).background);
       case Qt::ForegroundRole: return QBrush(painter_(row, column, row == selected_).text);
       case Qt::TextAlignmentRole: return alignments_[static_cast<std::size_t>(column)].toInt();
@@ -79,6 +80,7 @@ class ListBoxModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     if (!index.isValid()) return dragReorder_ ? Qt::ItemIsDropEnabled : Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() >= editFirst_ && index.column() <= editLast_) f |= Qt::ItemIsEditable;
     if (dragReorder_) f |= Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
     return f;
   }
@@ -198,6 +200,19 @@ class ListBoxModel : public QAbstractTableModel {
 
   void setDragReorder(bool on) { dragReorder_ = on; }
 
+  void setEditableColumns(int first, int last) {
+    editFirst_ = first;
+    editLast_ = last;
+  }
+
+  // The editor's text lands in the cell; the list reports it once the editor has closed.
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    setCell(index.row(), index.column(), value.toString());
+    owner_->committed_ = {index.column(), index.row()};
+    return true;
+  }
+
  private:
   void refreshRow(int row) {
     if (row < 0 || row >= rowCount()) return;
@@ -211,6 +226,8 @@ class ListBoxModel : public QAbstractTableModel {
   ListBox::CellPainter painter_;
   int selected_ = -1;
   bool dragReorder_ = false;
+  int editFirst_ = -1;  // editable columns; none while first > last
+  int editLast_ = -2;
 };
 
 // ---- ListBox -----------------------------------------------------------------------------------
@@ -323,6 +340,24 @@ void ListBox::setDragReorder(bool on) {
   setDragDropOverwriteMode(false);
   setDragDropMode(on ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
   setDefaultDropAction(Qt::MoveAction);
+}
+
+void ListBox::setEditableColumns(int first, int last) {
+  model_->setEditableColumns(first, last);
+  setEditTriggers(first <= last ? QAbstractItemView::EditKeyPressed : QAbstractItemView::NoEditTriggers);
+}
+
+void ListBox::editCell(int row, int column) {
+  const QModelIndex index = model_->index(row, column);
+  if (!index.isValid() || !(model_->flags(index) & Qt::ItemIsEditable)) return;
+  setCurrentIndex(index);
+  edit(index);
+}
+
+void ListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  QTableView::closeEditor(editor, hint);
+  const QPoint cell = std::exchange(committed_, QPoint(-1, -1));
+  if (cell.y() >= 0) emit cellEdited(cell.y(), cell.x(), model_->cell(cell.y(), cell.x()));
 }
 
 void ListBox::syncSelection() {

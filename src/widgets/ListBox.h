@@ -51,6 +51,12 @@ class ListBox : public QTableView {
   // changed, the page moves its records and refills).
   void setDragReorder(bool on);
 
+  // Cells of columns first..last are edited in place: editCell or F2 opens the editor on a cell,
+  // Tab ends the edit and opens the next editable cell. cellEdited reports each edit that ended
+  // with a commit, once the editor has closed, with the cell that was edited.
+  void setEditableColumns(int first, int last);
+  void editCell(int row, int column);
+
  signals:
   void rowSelected(int row);  // -1 when no row is selected
   void cellClicked(int row, int column);
@@ -60,6 +66,7 @@ class ListBox : public QTableView {
   void rowDragEntered();  // a row drag of this list enters it
   void rowDragExited();   // it leaves, or ends without a drop on the list
   void rowDropped(int fromRow, int toRow);
+  void cellEdited(int row, int column, const QString& text);
   void entered();
   void exited();
 
@@ -73,6 +80,7 @@ class ListBox : public QTableView {
   void dragLeaveEvent(QDragLeaveEvent*) override;
   void dropEvent(QDropEvent*) override;
   void changeEvent(QEvent*) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event = nullptr) const override;
 
@@ -88,6 +96,7 @@ class ListBox : public QTableView {
   bool dragInside_ = false;
   int dragRow_ = -1;
   int lastSelected_ = -1;
+  QPoint committed_{-1, -1};  // (column, row) of the edit committed and not yet reported
 };
 
 }  // namespace zv::ui

@@ -157,10 +157,13 @@ const std::vector<IndexByte> kIndexBytes = {
     {SdDeviceInfo, 0, 3, "device 1 max scroll PC#"},
     {SdDeviceInfo, 0, 241, "device 16 channel"},
     {SdDeviceInfo, 0, 242, "device 16 program-number offset"},
+    {SdDeviceInfo, 0, 240, "device 16 port"},
+    {SdDeviceInfo, 0, 243, "device 16 max scroll PC#, popup row = code - 1"},
     // SysEx slots
     {SdSysEx, 0, 0, "SysEx.01 first byte"},
     {SdSysEx, 0, 15, "SysEx.01 last byte"},
     {SdSysEx, 63, 15, "SysEx.64 last byte"},
+    {SdSysEx, 16, 0, "SysEx.17 first byte, table row 1"},
     // Service block
     {SdSecret, 0, 0, "serial number letter"},
     {SdSecret, 0, 1, "serial number first group"},

@@ -4,6 +4,7 @@
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QSignalSpy>
@@ -184,6 +185,44 @@ TEST_F(ListBoxTest, ContextMenuReportsTheRowUnderTheMouse) {
     EXPECT_EQ(menu.at(0).at(1).toPoint(), global);
   }
   EXPECT_EQ(list.selectedRow(), -1);  // the menu does not select
+}
+
+// Cells edited in place: only the editable columns open an editor; an edit that ends with a commit
+// is reported once the editor has closed, one that is cancelled is not.
+TEST_F(ListBoxTest, EditableColumnsReportEachCommittedEdit) {
+  QSignalSpy edited(&list, &ListBox::cellEdited);
+  const auto openEditor = [this]() -> QLineEdit* {
+    for (QLineEdit* e : list.viewport()->findChildren<QLineEdit*>()) {
+      if (e->isVisible()) return e;
+    }
+    return nullptr;
+  };
+  list.editCell(1, 1);
+  EXPECT_EQ(openEditor(), nullptr) << "no column is editable yet";
+
+  list.setEditableColumns(1, 1);
+  list.editCell(1, 0);
+  EXPECT_EQ(openEditor(), nullptr) << "column 0 stays plain";
+  list.editCell(1, 1);
+  QLineEdit* editor = openEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->setText("typed");
+  QTest::keyClick(editor, Qt::Key_Escape);
+  EXPECT_EQ(edited.count(), 0);
+  EXPECT_EQ(list.cell(1, 1), "Title 1");
+
+  list.setFocus();
+  list.setCurrentIndex(list.model()->index(2, 1));
+  QTest::keyClick(&list, Qt::Key_F2);
+  editor = openEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->setText("new title");
+  QTest::keyClick(editor, Qt::Key_Tab);
+  ASSERT_EQ(edited.count(), 1);
+  EXPECT_EQ(edited.at(0).at(0).toInt(), 2);
+  EXPECT_EQ(edited.at(0).at(1).toInt(), 1);
+  EXPECT_EQ(edited.at(0).at(2).toString(), "new title");
+  EXPECT_EQ(list.cell(2, 1), "new title");
 }
 
 // ---- drag and drop ----

@@ -1,11 +1,24 @@
 #pragma once
-// The global settings page. This container holds the page's working values and the operations the
-// shell calls; its controls arrive with the global page itself.
+// The GLOBAL page: the General Setting, AUDIO and OTHERS sections of the global record, the
+// sixteen external devices and the 64 SysEx messages, each list read from and written to the unit
+// through its context menu.
+//
+// The page wires its lists and popups to the rules beside it (GeneralRules, AudioRules,
+// OthersRules, DeviceRules, SysExRules, TransferRules); the popups and the device title field are
+// bound to their bytes through the binding kit, so a refill never writes a byte.
 
+#include <QLabel>
+#include <QPoint>
+#include <QString>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 
+#include "pages/global/TransferRules.h"
 #include "shell/IShell.h"
+#include "widgets/Bindings.h"
+#include "widgets/ListBox.h"
+#include "widgets/Widgets.h"
 
 namespace zv {
 
@@ -18,23 +31,154 @@ class Ctn_Glb : public QWidget {
  public:
   explicit Ctn_Glb(IShell& shell, QWidget* parent = nullptr);
 
+  // ---- Display ----
+  // The full redisplay: rows rebuilt, the Max.BankSong limit applied, every list and popup filled
+  // for row 0 with the cursors RowMidi, RowDev, RowAud and RowOth at 0.
   void DisplayInitial();
   // Back to the first row of every list, as after a new image.
   void ResetCursors();
-  // A setlist's title changed: the Operation Mode row and its popup when they show it.
+  // A setlist's title changed: the Operation Mode cell and, while that row is shown, its popup.
+  // Never writes a byte.
   void ShowSetlistTitle(std::int64_t setlist);
 
+  // List fills write the value cells (all but the SysEx list then select row 0); popup fills show
+  // one row. Callers hold GlbDisplaying at 1 and set the list's cursor to the row shown.
+  void FillMidiLbx();
+  void FillDevLbx();
+  void FillAudLbx();
+  void FillSysLbx();
+  void FillOthLbx();
+  void FillMidiDcb(std::int64_t row);  // expects RowMidi == row
+  void FillDevDcb(std::int64_t device);
+  void FillAudDcb(std::int64_t row);
+  void FillOthDcb(std::int64_t row);
+
+  // ---- Transfers (context menus) ----
+  // Section 0 General Setting, 1 AUDIO, 2 OTHERS. Both act only on a complete read of the unit's
+  // record; otherwise the image stays, nothing is sent and the status line says it failed.
+  void ActReadGlb(std::int64_t section);
+  void ActWriteGlb(std::int64_t section);
+  void ActReadDevices();
+  void ActWriteDevices();
+  void ActReadSysEx();
+  void ActWriteSysEx();
+
+  // ---- Handlers ----
+  bool Lbx_GlbMidi_CellClick(int row, int column);
+  void Lbx_GlbMidi_Change();
+  bool Lbx_GlbDev_CellClick(int row, int column);
+  void Lbx_GlbDev_Change();
+  bool Lbx_GlbSys_CellClick(int row, int column);
+  // An in-place edit of a byte cell ended: the byte of that cell takes the entry.
+  void Lbx_GlbSys_CellAction(int row, int column, const QString& text);
+  bool Lbx_GlbAud_CellClick(int row, int column);
+  void Lbx_GlbAud_Change();
+  bool Lbx_GlbOth_CellClick(int row, int column);
+  void Lbx_GlbOth_Change();
+  // Context menus: the items offered now (read and write only while ConnectDevice is 2), and the
+  // action of a chosen item by its text (any other text does nothing).
+  QStringList MenuItems(global::GlbList list) const;
+  void ContextualMenuAction(global::GlbList list, const QString& item);
+
+  // ---- Controls: members named like their objectName, made by the layout table ----
+  ui::RoundBox* Rr_Pst3 = nullptr;
+  ui::ListBox* Lbx_GlbAud = nullptr;
+  ui::PopupMenu* Dcb_GlbAud = nullptr;
+  QLabel* Lbl_GlbAud = nullptr;
+  QLabel* Lbl_PstBg4 = nullptr;
+  ui::RoundBox* Rr_Pst4 = nullptr;
+  ui::ListBox* Lbx_GlbOth = nullptr;
+  ui::PopupMenu* Dcb_GlbOth = nullptr;
+  QLabel* Lbl_GlbOth = nullptr;
+  QLabel* Lbl_PstBg5 = nullptr;
+  QLabel* Lbl_PstBg6 = nullptr;
+  ui::RoundBox* Rr_Pst5 = nullptr;
+  ui::ListBox* Lbx_GlbMidi = nullptr;
+  ui::PopupMenu* Dcb_GlbMidi2 = nullptr;
+  ui::PopupMenu* Dcb_GlbMidi3 = nullptr;
+  ui::PopupMenu* Dcb_GlbMidi4 = nullptr;
+  ui::PopupMenu* Dcb_GlbMidi5 = nullptr;
+  QLabel* Lbl_GlbMidi5 = nullptr;
+  ui::PopupMenu* Dcb_GlbMidi6 = nullptr;
+  QLabel* Lbl_GlbMidi6 = nullptr;
+  ui::ListBox* Lbx_GlbDev = nullptr;
+  ui::PopupMenu* Dcb_GlbDev1 = nullptr;
+  ui::PopupMenu* Dcb_GlbDev2 = nullptr;
+  ui::PopupMenu* Dcb_GlbDev3 = nullptr;
+  ui::PopupMenu* Dcb_GlbDev4 = nullptr;
+  QLabel* Lbl_GlbMidi1 = nullptr;
+  QLabel* Lbl_GlbMidi2 = nullptr;
+  QLabel* Lbl_GlbMidi3 = nullptr;
+  QLabel* Lbl_GlbMidi4 = nullptr;
+  QLabel* Lbl_GlbDev1 = nullptr;
+  QLabel* Lbl_GlbDev2 = nullptr;
+  QLabel* Lbl_GlbDev3 = nullptr;
+  QLabel* Lbl_GlbDev4 = nullptr;
+  ui::TitleField* Txf_GlbDevTtl = nullptr;
+  QLabel* Lbl_GlbDev0 = nullptr;
+  QLabel* Lbl_PstBg7 = nullptr;
+  QLabel* Lbl_PstBg8 = nullptr;
+  QLabel* Lbl_PstBg9 = nullptr;
+  QLabel* Label1 = nullptr;
+  ui::PopupMenu* Dcb_GlbMidi1 = nullptr;
+  ui::ListBox* Lbx_GlbSys = nullptr;
+
+  // Control-reference tables: entry k of a popup table and of the label table of the same group
+  // belong together (the label over that popup).
+  std::array<ui::PopupMenu*, 12> SelDcb_GlbAll{};  // Midi1..6, Dev1..4, Aud, Oth
+  std::array<QLabel*, 12> SelLbl_GlbAll{};
+  std::array<ui::PopupMenu*, 6> SelDcb_GlbMidi{};  // Midi1..6
+  std::array<QLabel*, 6> SelLbl_GlbMidi{};
+
+  // ---- The page's working values ----
   struct State {
-    std::int64_t ClmSys = 1;
-    std::int64_t GlbDisplaying = 0, RowAud = 0, RowDev = 0, RowMidi = 0, RowOth = 0, RowSys = 0;
+    std::int64_t RowSys = 0;  // SysEx slot of the byte cell last edited
+    std::int64_t ClmSys = 1;  // its byte, 0..15
+    std::int64_t RowOth = 0;
+    std::int64_t RowAud = 0;
+    std::int64_t RowDev = 0;
+    std::int64_t RowMidi = 0;
+    std::int64_t GlbDisplaying = 0;
   };
   const State& state() const { return state_; }
 
  private:
   friend struct test::PageProbe;
 
+  void CreateControls();
+  void SetUpLists();
+  void WireControls();
+  void BindPopups();
+
+  DeviceImage& image();
+  Module1& m();
+
+  // General Setting
+  void WriteMidiCells();
+  void MidiChosen(int column);                             // after popup `column` (1..6) wrote its byte
+  void ShowMidiPopups(std::int64_t row, QRgb unusedGrey);  // enabled states and labels
+  void RefreshDevicePopupsOfMidi();                        // device titles in the General Setting popups
+  // AUDIO, OTHERS
+  void WriteAudCells();
+  void WriteOthCells();
+  void AudChosen();
+  void OthChosen();
+  // Devices
+  void WriteDevCells();
+  void DevChosen(int column);  // after popup of list column 2..5 wrote its byte
+  void DevTitleTyped();
+  // Context menu of a list at a screen position.
+  void ShowContextMenu(global::GlbList list, QPoint globalPos);
+  // The status line after a transfer that did not go through; keeps the link's own failure text.
+  void ReportFailed(bool reading);
+
   IShell& shell_;
   State state_;
+  std::array<ui::PopupBinding*, 6> midiBind_{};
+  std::array<ui::PopupBinding*, 4> devBind_{};  // list columns 2..5
+  ui::PopupBinding* audBind_ = nullptr;
+  ui::PopupBinding* othBind_ = nullptr;
+  ui::TitleBinding* devTitleBind_ = nullptr;
 };
 
 }  // namespace zv
