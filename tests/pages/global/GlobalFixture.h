@@ -14,6 +14,7 @@
 #include "pages/global/Ctn_Glb.h"
 #include "support/FakeTime.h"
 #include "support/UnitEmulator.h"
+#include "support_ui/ForwardingShell.h"
 #include "support_ui/PageProbe.h"
 #include "support_ui/ScriptedPrompter.h"
 #include "widgets/Look.h"
@@ -23,53 +24,19 @@ namespace zv::test {
 using Kind = ScriptedPrompter::Kind;
 
 // The main window as a page's shell, noting the refreshes that the page asks of it.
-class SpyShell final : public IShell {
+class SpyShell final : public ForwardingShell {
  public:
-  explicit SpyShell(IShell& main) : main_(main) {}
+  using ForwardingShell::ForwardingShell;
 
   std::vector<std::int64_t> changeDev, changeSngPis, changeSetTtl;
   int changePstOdr = 0;
 
-  Module1& module() override { return main_.module(); }
-  ControlTables& tables() override { return main_.tables(); }
-  Prompter& prompter() override { return main_.prompter(); }
-  device::TimeService& time() override { return main_.time(); }
-  device::Transport& transport() override { return main_.transport(); }
-  void SetHelp(const QString& text) override { main_.SetHelp(text); }
-  void SetStatus(const QString& text) override { main_.SetStatus(text); }
-  QString Status() const override { return main_.Status(); }
-  void SetPercent(const QString& text) override { main_.SetPercent(text); }
-  void SetProgress(int value) override { main_.SetProgress(value); }
-  void SetLamp(QRgb colour) override { main_.SetLamp(colour); }
-  void EnBtnRr(std::int64_t b) override { main_.EnBtnRr(b); }
-  void StopConnectTimer() override { main_.StopConnectTimer(); }
-  void StartConnectTimer() override { main_.StartConnectTimer(); }
-  void ResetConnect() override { main_.ResetConnect(); }
-  bool BeginTransfer(TransferKind kind) override { return main_.BeginTransfer(kind); }
-  void EndTransfer() override { main_.EndTransfer(); }
-  std::optional<TransferKind> RunningTransfer() const override { return main_.RunningTransfer(); }
-  std::int64_t HidError() const override { return main_.HidError(); }
-  void SetHidError(std::int64_t value) override { main_.SetHidError(value); }
-  bool DeviceRead(std::int64_t area, std::int64_t record) override { return main_.DeviceRead(area, record); }
-  bool DeviceWrite(std::int64_t area, std::int64_t record) override { return main_.DeviceWrite(area, record); }
-  void RecallPst(std::int64_t preset) override { main_.RecallPst(preset); }
-  void SendHld() override { main_.SendHld(); }
-  void SendRls() override { main_.SendRls(); }
-  void SendRst() override { main_.SendRst(); }
-  void ReadTtl() override { main_.ReadTtl(); }
-  void DisplayNew() override { main_.DisplayNew(); }
-  void DisplayLoad() override { main_.DisplayLoad(); }
-  void ChangePstTtl(std::int64_t preset) override { main_.ChangePstTtl(preset); }
   void ChangeSetTtl(std::int64_t setlist) override { changeSetTtl.push_back(setlist); }
-  void ChangeSwTtl(std::int64_t row) override { main_.ChangeSwTtl(row); }
   void ChangeDev(std::int64_t device) override { changeDev.push_back(device); }
   void ChangeSngPis(std::int64_t entry) override { changeSngPis.push_back(entry); }
   void ChangePstOdr() override { ++changePstOdr; }
   void ShowServiceWindow() override {}
   void ShowCopyWindow() override {}
-
- private:
-  IShell& main_;
 };
 
 class GlobalFixture : public ::testing::Test {
