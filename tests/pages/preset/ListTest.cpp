@@ -355,23 +355,40 @@ TEST_F(PresetList, RowsAreGreyWhileADragIsOverTheList) {
   EXPECT_EQ(background(2), 0x000000u);
 }
 
-TEST_F(PresetList, CopyToStartsTheRequestAndTheTimerCarriesOutTheAnswer) {
+TEST_F(PresetList, CopyToAsksTheDialogAndTheTimerActsOnItsAnswer) {
   Select(3);
   m().CopyAdd = 17;
+  m().CopyArea = PartTtl;
+  prompter.modalActions.push_back(ScriptedPrompter::PressCancel());
   Menu("Copy to");
+  EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Modal), QStringList{"Copy to Preset"});
   EXPECT_EQ(m().CopyWhat, KindPst);
-  EXPECT_EQ(m().CopyDone, 0);
   EXPECT_EQ(m().CopyArea, 0);
+  EXPECT_EQ(m().CopyAdd, 17) << "kept from the last confirmed copy";
+  EXPECT_EQ(m().CopyDone, CopyCancelled);
   EXPECT_TRUE(page().Tmr_CopyPst->isActive());
+  EXPECT_EQ(page().Tmr_CopyPst->interval(), 50);
 
-  page().Tmr_CopyPst_Action();  // pending: nothing yet
-  EXPECT_TRUE(page().Tmr_CopyPst->isActive());
-
-  m().CopyDone = 1;  // cancelled
-  page().Tmr_CopyPst_Action();
+  const DeviceImage before = m().image();
+  page().Tmr_CopyPst_Action();  // cancelled: nothing copied, nothing said
   EXPECT_FALSE(page().Tmr_CopyPst->isActive());
   EXPECT_EQ(m().CopyDone, 0);
+  EXPECT_TRUE(m().image() == before);
   EXPECT_NE(Status(), "Copy completed");
+
+  page().Tmr_CopyPst->start();
+  page().Tmr_CopyPst_Action();  // no answer yet: the tick waits
+  EXPECT_TRUE(page().Tmr_CopyPst->isActive());
+
+  // Confirmed in the dialog: the title part of preset 4 to preset 900.
+  page().Tmr_CopyPst->stop();
+  prompter.modalActions.push_back(ScriptedPrompter::CopyTo(900, PartTtl));
+  Menu("Copy to");
+  EXPECT_EQ(m().CopyDone, CopyConfirmed);
+  page().Tmr_CopyPst_Action();
+  EXPECT_FALSE(page().Tmr_CopyPst->isActive());
+  EXPECT_EQ(m().TtlPst[900], m().TtlPst[3]);
+  EXPECT_EQ(Status(), "Copy completed");
 }
 
 struct CopyCase {

@@ -53,18 +53,22 @@ TEST_F(MidiArea, ControlsAsCreated) {
   EXPECT_EQ(p.Rr_PstMidi->fillColor(), ui::Color(ui::kBlack));
   EXPECT_EQ(p.Rr_PstMidi->borderColor(), ui::Color(ui::kWhite));
 
-  // The popups start empty in the data face; the captions read "Msg. Type" and "Null" in white.
+  // Before any preset is shown the popups are empty in the data face; the captions read
+  // "Msg. Type" and "Null" in white.
+  Ctn_Pst fresh(*main);
   const char* captions[] = {"Msg. Type", "Null", "Null", "Null"};
   for (int n = 0; n < 4; ++n) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(p.SelDcb_PstMidi[n]->objectName(), QString("Dcb_PstMidi%1").arg(n + 1));
-    EXPECT_EQ(p.SelDcb_PstMidi[n]->count(), 0);
-    EXPECT_EQ(p.SelDcb_PstMidi[n]->font().pixelSize(), 14);
-    EXPECT_EQ(p.SelLbl_PstMidi[n]->objectName(), QString("Lbl_PstMidi%1").arg(n + 1));
-    EXPECT_EQ(p.SelLbl_PstMidi[n]->text(), captions[n]);
-    EXPECT_EQ(p.SelLbl_PstMidi[n]->font().pixelSize(), 13);
-    EXPECT_EQ(p.SelLbl_PstMidi[n]->palette().color(QPalette::WindowText), ui::Color(ui::kWhite));
+    EXPECT_EQ(fresh.SelDcb_PstMidi[n]->objectName(), QString("Dcb_PstMidi%1").arg(n + 1));
+    EXPECT_EQ(fresh.SelDcb_PstMidi[n]->count(), 0);
+    EXPECT_EQ(fresh.SelDcb_PstMidi[n]->font().pixelSize(), 14);
+    EXPECT_EQ(fresh.SelLbl_PstMidi[n]->objectName(), QString("Lbl_PstMidi%1").arg(n + 1));
+    EXPECT_EQ(fresh.SelLbl_PstMidi[n]->text(), captions[n]);
+    EXPECT_EQ(fresh.SelLbl_PstMidi[n]->font().pixelSize(), 13);
+    EXPECT_EQ(fresh.SelLbl_PstMidi[n]->palette().color(QPalette::WindowText), ui::Color(ui::kWhite));
   }
+  ASSERT_EQ(fresh.SelDcb_PstAll.size(), 13u);  // BPM, two volumes, six pedal popups, then these four
+  for (int n = 0; n < 4; ++n) EXPECT_EQ(fresh.SelDcb_PstAll[9 + static_cast<std::size_t>(n)], fresh.SelDcb_PstMidi[n]);
   EXPECT_EQ(p.Lbl_PstMidi4->toolTip(), "Value");
 
   // Sixteen rows of five columns, labelled MIDI.01 .. MIDI.16, no per-row widgets.

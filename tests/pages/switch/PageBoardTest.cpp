@@ -196,21 +196,21 @@ TEST_F(SwitchPage, DefaultGivesEverySwitchItsStartUpRecord) {
   EXPECT_TRUE(main->Tmr_Connect->isActive());
 }
 
-TEST_F(SwitchPage, CopyRunsFromTheCopyRequest) {
+TEST_F(SwitchPage, CopyRunsFromTheCopyDialogsAnswer) {
   rec(3)[20] = 42;
   Select(0, 3);
+  const QString field12 = page().Txf_SwSw12->text();
+  prompter.modalActions.push_back(ScriptedPrompter::CopyTo(95));
   Menu(3, "Copy to");
+  EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Modal), QStringList{"Copy to Switch"});
   EXPECT_EQ(m().CopyWhat, KindSw);
-  EXPECT_EQ(m().CopyDone, 0);
+  EXPECT_EQ(m().CopyDone, CopyConfirmed);
+  EXPECT_EQ(m().CopyAdd, 95);
+  EXPECT_NE(rec(95), rec(3)) << "the dialog copies nothing; the timer does";
   EXPECT_TRUE(page().Tmr_CopySw->isActive());
   EXPECT_EQ(page().Tmr_CopySw->interval(), 50);
-  page().Tmr_CopySw_Action();  // pending: nothing yet
-  EXPECT_TRUE(page().Tmr_CopySw->isActive());
 
   // To switch 12 of page 8: every byte, the title table, no field of the shown page.
-  const QString field12 = page().Txf_SwSw12->text();
-  m().CopyAdd = 95;
-  m().CopyDone = CopyConfirmed;
   page().Tmr_CopySw_Action();
   EXPECT_FALSE(page().Tmr_CopySw->isActive());
   EXPECT_EQ(m().CopyDone, 0);
@@ -220,9 +220,8 @@ TEST_F(SwitchPage, CopyRunsFromTheCopyRequest) {
   EXPECT_EQ(Status(), "Copy completed");
 
   // To a switch of the shown page: its field shows the title.
+  prompter.modalActions.push_back(ScriptedPrompter::CopyTo(8));
   Menu(3, "Copy to");
-  m().CopyAdd = 8;
-  m().CopyDone = CopyConfirmed;
   page().Tmr_CopySw_Action();
   EXPECT_EQ(rec(8), rec(3));
   EXPECT_EQ(page().Txf_SwSw09->text(), page().Txf_SwSw04->text());
@@ -231,13 +230,19 @@ TEST_F(SwitchPage, CopyRunsFromTheCopyRequest) {
   // Cancelled: nothing changes, nothing is said.
   const DeviceImage before = m().image();
   main->SetStatus("before");
+  prompter.modalActions.push_back(ScriptedPrompter::PressCancel());
   Menu(3, "Copy to");
-  m().CopyAdd = 50;
-  m().CopyDone = CopyCancelled;
+  EXPECT_EQ(m().CopyDone, CopyCancelled);
   page().Tmr_CopySw_Action();
   EXPECT_FALSE(page().Tmr_CopySw->isActive());
   EXPECT_TRUE(m().image() == before);
   EXPECT_EQ(Status(), "before");
+
+  // A tick before any answer waits for one.
+  page().Tmr_CopySw->start();
+  page().Tmr_CopySw_Action();
+  EXPECT_TRUE(page().Tmr_CopySw->isActive());
+  EXPECT_TRUE(m().image() == before);
 }
 
 }  // namespace
