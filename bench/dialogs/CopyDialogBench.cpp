@@ -32,14 +32,3 @@ void BM_OpenCopyDialog(benchmark::State& state) {
 BENCHMARK(BM_OpenCopyDialog)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  zv::ui::ApplyDarkLook(app);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QSet>
 #include <cstring>
@@ -82,6 +83,16 @@ void StyleControl(QWidget* page, QWidget* control, QWidget* parent, const char* 
   } else {
     if (font.px >= 0) control->setFont(f);
   }
+}
+
+void SetUpPage(QWidget& page, const char* name) {
+  page.setObjectName(name);
+  page.resize(kPageWidth, kPageHeight);
+  page.setAutoFillBackground(true);
+  QPalette palette = page.palette();
+  palette.setColor(QPalette::Window, Color(kBlack));
+  page.setPalette(palette);
+  page.setFocusPolicy(Qt::NoFocus);
 }
 
 std::vector<QString> CheckLayout(const QWidget* page) {

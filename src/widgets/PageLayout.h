@@ -99,6 +99,13 @@ void BuildPage(Page& page, const LayoutRow<Page> (&rows)[N]) {
   BuildPage(page, std::span<const LayoutRow<Page>>(rows, N));
 }
 
+// Size of every page container in the main window's page panel.
+inline constexpr int kPageWidth = 1160;
+inline constexpr int kPageHeight = 665;
+
+// A page container as every page starts: its name, the page size, a black ground, no focus.
+void SetUpPage(QWidget& page, const char* name);
+
 // Problems a page's layout can have: duplicate names, a child outside its parent, a caption
 // wider than its place in the installed font. Empty when there are none.
 std::vector<QString> CheckLayout(const QWidget* page);

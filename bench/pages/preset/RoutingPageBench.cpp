@@ -81,13 +81,3 @@ void BM_RoutingPressRedrawAndPaint(benchmark::State& state) { Press(state, true)
 BENCHMARK(BM_RoutingPressRedrawAndPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  zv::ui::ApplyDarkLook(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -11,9 +11,6 @@ namespace zv {
 
 namespace {
 
-constexpr int kPageWidth = 1160;
-constexpr int kPageHeight = 665;
-
 using global::GlbList;
 using ui::Bold;
 using ui::Data;
@@ -24,13 +21,7 @@ using Row = ui::LayoutRow<Ctn_Glb>;
 }  // namespace
 
 Ctn_Glb::Ctn_Glb(IShell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
-  setObjectName("Ctn_Glb");
-  resize(kPageWidth, kPageHeight);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ui::Color(ui::kBlack));
-  setPalette(palette);
-  setFocusPolicy(Qt::NoFocus);
+  ui::SetUpPage(*this, "Ctn_Glb");
   CreateControls();
   SetUpLists();
   WireControls();

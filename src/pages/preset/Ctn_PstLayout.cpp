@@ -11,8 +11,6 @@ namespace zv {
 
 namespace {
 
-constexpr int kPageWidth = 1160;
-constexpr int kPageHeight = 665;
 constexpr int kCopyPeriodMs = 50;
 constexpr QRgb kOvalBorder = 0xFFFFFF;
 constexpr qreal kOvalBorderWidth = 1.5;
@@ -72,13 +70,7 @@ void PresetListBox::startDrag(Qt::DropActions supportedActions) {
 // ---- Ctn_Pst ------------------------------------------------------------------------------------
 
 Ctn_Pst::Ctn_Pst(IShell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
-  setObjectName("Ctn_Pst");
-  resize(kPageWidth, kPageHeight);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ui::Color(ui::kBlack));
-  setPalette(palette);
-  setFocusPolicy(Qt::NoFocus);
+  ui::SetUpPage(*this, "Ctn_Pst");
   CreateControls();
   StyleControls();
   WireControls();

@@ -13,8 +13,6 @@ namespace zv {
 
 namespace {
 
-constexpr int kPageWidth = 1160;
-constexpr int kPageHeight = 665;
 constexpr int kCopyPeriodMs = 50;
 constexpr QRgb kDragShade = 0x4F4F4F;  // rows not selected while a row of the list is dragged
 
@@ -46,13 +44,7 @@ void SetUpList(ui::ListBox* list, int firstColumn, bool draggable) {
 }  // namespace
 
 Ctn_Ss::Ctn_Ss(IShell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
-  setObjectName("Ctn_Ss");
-  resize(kPageWidth, kPageHeight);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ui::Color(ui::kBlack));
-  setPalette(palette);
-  setFocusPolicy(Qt::NoFocus);
+  ui::SetUpPage(*this, "Ctn_Ss");
   CreateControls();
   WireControls();
 }

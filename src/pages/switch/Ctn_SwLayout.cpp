@@ -12,8 +12,6 @@ namespace zv {
 
 namespace {
 
-constexpr int kPageWidth = 1160;
-constexpr int kPageHeight = 665;
 constexpr int kCopyPeriodMs = 50;
 constexpr QRgb kNumberGrey = 0x5F5F5F;
 constexpr QRgb kOvalBorder = 0x5A5A5A;
@@ -29,13 +27,7 @@ constexpr ui::FontSpec DataBold(int px) { return {px, true, ui::Face::Data}; }
 }  // namespace
 
 Ctn_Sw::Ctn_Sw(IShell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
-  setObjectName("Ctn_Sw");
-  resize(kPageWidth, kPageHeight);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ui::Color(ui::kBlack));
-  setPalette(palette);
-  setFocusPolicy(Qt::NoFocus);
+  ui::SetUpPage(*this, "Ctn_Sw");
   CreateControls();
   FillControlTables();
   WireControls();

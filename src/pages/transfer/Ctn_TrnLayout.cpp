@@ -10,8 +10,6 @@ namespace zv {
 
 namespace {
 
-constexpr int kPageWidth = 1160;
-constexpr int kPageHeight = 665;
 constexpr int kWaitPeriodMs = 500;
 
 using ui::Bold;
@@ -23,13 +21,7 @@ using Row = ui::LayoutRow<Ctn_Trn>;
 }  // namespace
 
 Ctn_Trn::Ctn_Trn(IShell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
-  setObjectName("Ctn_Trn");
-  resize(kPageWidth, kPageHeight);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ui::Color(ui::kBlack));
-  setPalette(palette);
-  setFocusPolicy(Qt::NoFocus);
+  ui::SetUpPage(*this, "Ctn_Trn");
   CreateControls();
   WireControls();
 }
