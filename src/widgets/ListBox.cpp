@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
@@ -23,17 +24,28 @@ namespace {
 
 const QString kRowMime = QStringLiteral("application/x-zv-listbox-row");
 
-// Draws every cell in the colours the model gives: the view's own selection and focus
-// highlighting is left out, the cell painter already knows which row is selected.
+// Draws every cell as a filled rectangle and one line of text in the colours the model gives:
+// the view's own selection, focus and hover highlighting is left out (the cell painter already
+// knows which row is selected), and so is the style's item drawing, which costs far more per cell
+// on lists of many columns. Editing still goes through the styled delegate.
 class CellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty()) return;
+    painter->save();
+    painter->setFont(option.font);
+    painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+    const QRect textRect = option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
+    painter->drawText(textRect, index.data(Qt::TextAlignmentRole).toInt() | Qt::TextSingleLine, text);
+    painter->restore();
   }
+
+ private:
+  static constexpr int kTextMargin = 3;  // as the styled delegate leaves on either side
 };
 
 }  // namespace

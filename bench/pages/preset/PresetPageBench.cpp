@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <memory>
+#include <string>
 
 #include "app/Main.h"
+#include "model/RecordCopy.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "support/FakeTime.h"
 #include "support/UnitEmulator.h"
@@ -56,5 +58,32 @@ void BM_DisplayLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DisplayLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A confirmed "All Preset" copy of the whole record: the copy timer's tick copies preset 1 onto
+// every preset record and refreshes the preset list and the song entries that show their titles.
+// Argument 1: and the event loop, which draws what changed.
+void BM_CopyPresetToAll(benchmark::State& state) {
+  Editor editor;
+  zv::Module1& m = editor.main->module();
+  zv::Ctn_Pst& page = *editor.main->Ctn_Pst1;
+  page.Lbx_PstPst->selectRow(0);
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    m.TtlPst[0] = "Copy " + std::to_string(++n);  // a new title each time, so every row changes
+    m.CopyWhat = zv::KindPst;
+    m.CopyArea = zv::PartAll;
+    m.CopyAdd = zv::kCopyAllPresets;
+    m.CopyDone = zv::CopyConfirmed;
+    page.Tmr_CopyPst->start();
+    state.ResumeTiming();
+    page.Tmr_CopyPst_Action();
+    if (state.range(0) != 0) QCoreApplication::processEvents();
+  }
+  if (m.TtlPst[900] != m.TtlPst[0] || editor.main->Status() != "Copy completed") {
+    state.SkipWithError("the copy did not happen");
+  }
+}
+BENCHMARK(BM_CopyPresetToAll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
