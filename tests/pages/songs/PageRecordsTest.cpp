@@ -100,6 +100,32 @@ TEST_F(SongsRecords, ConfirmedSongCopyWritesTheTargetAndEveryRowThatShowsIt) {
   EXPECT_EQ(m().CopyDone, 0);
 }
 
+TEST_F(SongsRecords, TheCopyDialogsAnswerReachesTheCopyTimers) {
+  SelectSong(2);
+  prompter.modalActions.push_back(ScriptedPrompter::CopyTo(899));
+  SongMenu("Copy to");
+  EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Modal), QStringList{"Copy to Song"});
+  page().Tmr_CopySng_Action();
+  EXPECT_TRUE(m().DataSng[899] == m().DataSng[2]);
+  EXPECT_EQ(Status(), "Copy completed");
+
+  SelectSetlist(3);
+  prompter.modalActions.push_back(ScriptedPrompter::CopyTo(63));
+  SetlistMenu("Copy to");
+  page().Tmr_CopySet_Action();
+  EXPECT_TRUE(m().DataSet[63] == m().DataSet[3]);
+  EXPECT_EQ(spy.setTitleRefreshes, std::vector<std::int64_t>{63});
+
+  const DeviceImage before = m().image();
+  main->SetStatus("Connected");
+  prompter.modalActions.push_back(ScriptedPrompter::PressEscape());
+  SongMenu("Copy to");
+  page().Tmr_CopySng_Action();
+  EXPECT_FALSE(page().Tmr_CopySng->isActive());
+  EXPECT_TRUE(m().image() == before);
+  EXPECT_EQ(Status(), "Connected");
+}
+
 TEST_F(SongsRecords, ConfirmedSetlistCopyTellsTheShellOfTheTarget) {
   SelectSetlist(1);
   AnswerCopy(2, 40);
