@@ -145,30 +145,34 @@ TEST_F(ListBoxTest, CellPainterColoursReachTheDataRolesAndTheScreen) {
   EXPECT_EQ(role(3, 0, Qt::BackgroundRole).value<QBrush>().color(), kGreen);
 }
 
-// Counts the pixels of a colour inside a rectangle of a picture.
-int PixelsOf(const QImage& shot, const QRect& rect, const QColor& colour) {
+// Counts the pixels inside a rectangle of a picture that satisfy a test.
+template <class Test>
+int PixelsWhere(const QImage& shot, const QRect& rect, Test test) {
   int n = 0;
   for (int y = rect.top(); y <= rect.bottom(); ++y)
-    for (int x = rect.left(); x <= rect.right(); ++x) n += shot.pixelColor(x, y) == colour ? 1 : 0;
+    for (int x = rect.left(); x <= rect.right(); ++x) n += test(shot.pixelColor(x, y)) ? 1 : 0;
   return n;
 }
 
 TEST_F(ListBoxTest, TextIsDrawnInThePaintersColourAndCutAtItsColumn) {
+  // Red text on green: glyph edges blend the two, so any red marks the text, any blue another
+  // colour, whatever font the machine has.
+  const QColor red(255, 0, 0);
   list.setColumnWidths({60, 168});
   list.setCell(2, 0, QString(40, QChar('W')));  // far wider than its column
   list.setCell(2, 1, QString());
-  list.setCellPainter([](int, int, bool selected) {
-    return selected ? CellColors{kGreen, Color(kWhite)} : CellColors{Color(kBlack), Color(kWhite)};
+  list.setCellPainter([&](int, int, bool selected) {
+    return selected ? CellColors{kGreen, red} : CellColors{Color(kBlack), Color(kWhite)};
   });
   list.selectRow(2);
   const QImage shot = list.viewport()->grab().toImage();
   const QRect text = list.visualRect(list.model()->index(2, 0)) & shot.rect();
   const QRect empty = list.visualRect(list.model()->index(2, 1)) & shot.rect();
-  // Glyph edges are blended, so look for whole pixels of either colour, not for exact counts.
-  EXPECT_GT(PixelsOf(shot, text, Color(kWhite)), 0) << "the text shows in the painter's colour";
-  EXPECT_GT(PixelsOf(shot, text, kGreen), 0) << "on the painter's background";
-  EXPECT_EQ(PixelsOf(shot, empty, Color(kWhite)), 0) << "nothing of column 0 spills into column 1";
-  EXPECT_EQ(PixelsOf(shot, empty, kGreen), empty.width() * empty.height());
+  EXPECT_GT(PixelsWhere(shot, text, [](const QColor& c) { return c.red() > 0; }), 0) << "the text shows";
+  EXPECT_EQ(PixelsWhere(shot, text, [](const QColor& c) { return c.blue() > 0; }), 0)
+      << "in the painter's colour on the painter's background";
+  EXPECT_EQ(PixelsWhere(shot, empty, [&](const QColor& c) { return c != kGreen; }), 0)
+      << "nothing of column 0 spills into column 1";
 }
 
 TEST_F(ListBoxTest, DefaultPainterIsWhiteOnBlack) {
