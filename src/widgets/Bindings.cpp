@@ -7,16 +7,12 @@
 
 namespace zv::ui {
 
-namespace {
-
-QStringList Texts(const Choices& rows) {
+QStringList ChoiceTexts(const Choices& rows) {
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(rows.size()));
   for (const Choice& c : rows) texts << QString::fromStdString(c.text);
   return texts;
 }
-
-}  // namespace
 
 PopupBinding::PopupBinding(PopupMenu* popup, ByteRef byte, std::function<Choices()> rows, AfterWrite after, Shows shows)
     : QObject(popup),
@@ -34,7 +30,7 @@ void PopupBinding::refresh() {
   const int select = (shows_ == Shows::Stored && b) ? RowOf(rows, *b) : -1;
   if (rows != rows_ || popup_->count() != static_cast<int>(rows.size())) {
     rows_ = std::move(rows);
-    popup_->refill(Texts(rows_), select);
+    popup_->refill(ChoiceTexts(rows_), select);
   } else if (popup_->selectedRow() != select) {
     const QSignalBlocker quiet(popup_);
     popup_->setCurrentIndex(select);

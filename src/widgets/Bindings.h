@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QStringList>
 #include <functional>
 #include <span>
 
@@ -86,6 +87,9 @@ class TitleBinding : public QObject {
   TitleRef title_;
   AfterWrite after_;
 };
+
+// The texts of a popup's rows, in their order.
+QStringList ChoiceTexts(const Choices& rows);
 
 // The byte `offset` of a record, or nullptr when the record or offset lies outside the table.
 template <class Table>

@@ -18,12 +18,7 @@ void Ctn_Pst::DisplayInitial(std::int64_t n) {
   }
   UncheckHoldSet();
   FillPstLbx(state_.RowPst);
-  FillBpmVol();
-  FillXpdl();
-  FillMidiLbx();
-  FillMidiDcb();
-  FillComb();
-  ReloadRouting();
+  RefillAreas();
   state_.PstDisplaying = 0;
 }
 
@@ -63,6 +58,10 @@ void Ctn_Pst::ShowSelected(bool resetPage) {
   UncheckHoldSet();
   titleBinding_->refresh();
   if (resetPage && !Cbx_PstKeep->isChecked()) state_.NrPgOnPst = 0;
+  RefillAreas();
+}
+
+void Ctn_Pst::RefillAreas() {
   FillBpmVol();
   FillXpdl();
   FillMidiLbx();

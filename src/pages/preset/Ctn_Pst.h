@@ -262,6 +262,8 @@ class Ctn_Pst : public QWidget {
   void ReloadRouting();  // cursor to line A position 1, then load, draw and rate the buttons
   // The refill after a new selection, a read or a default: everything but the list rows.
   void ShowSelected(bool resetPage);
+  void RefillAreas();         // BPM and volumes, pedal, MIDI, IA sets and routing of RowPst
+  void StepIaPage(int step);  // the IA page buttons: -1 down, +1 up
 
   // List (Ctn_PstList.cpp)
   void MenuRead();

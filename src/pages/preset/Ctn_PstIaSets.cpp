@@ -46,18 +46,12 @@ void Ctn_Pst::MouseDownSw(int swi) {
       ui::Color(preset::ColoursOf(on ? preset::OvalState::On : preset::OvalState::Off).fill));
 }
 
-void Ctn_Pst::Btn_PstPgDw_Action() {
-  const std::optional<int> page = preset::StepIaPage(state_.NrPgOnPst, -1);
-  if (!page) return;
-  state_.PstDisplaying = 1;
-  state_.NrPgOnPst = *page;
-  UncheckHoldSet();
-  FillComb();
-  state_.PstDisplaying = 0;
-}
+void Ctn_Pst::Btn_PstPgDw_Action() { StepIaPage(-1); }
 
-void Ctn_Pst::Btn_PstPgUp_Action() {
-  const std::optional<int> page = preset::StepIaPage(state_.NrPgOnPst, +1);
+void Ctn_Pst::Btn_PstPgUp_Action() { StepIaPage(+1); }
+
+void Ctn_Pst::StepIaPage(int step) {
+  const std::optional<int> page = preset::StepIaPage(state_.NrPgOnPst, step);
   if (!page) return;
   state_.PstDisplaying = 1;
   state_.NrPgOnPst = *page;

@@ -69,12 +69,7 @@ void Ctn_Pst::MakeDefault(std::int64_t row) {
   state_.RowMidi = 0;
   UncheckHoldSet();
   FillPstLbx(state_.RowPst);
-  FillBpmVol();
-  FillXpdl();
-  FillMidiLbx();
-  FillMidiDcb();
-  FillComb();
-  ReloadRouting();
+  RefillAreas();
   shell_.ChangePstTtl(row);
   shell_.SetStatus("Default completed.");
   m().ConnectDeviceOld = 0;

@@ -7,6 +7,7 @@
 
 #include "model/Layout.h"
 #include "pages/preset/Ctn_Pst.h"
+#include "widgets/Bindings.h"
 #include "widgets/Look.h"
 #include "widgets/PageLayout.h"
 
@@ -22,13 +23,6 @@ using Row = ui::LayoutRow<Ctn_Pst>;
 constexpr int kMessages = midi::kPstMessages;
 constexpr int kListColumns = 5;
 const char* const kMidiHelp = "Click to set MIDI of the selected preset.";
-
-QStringList Texts(const Choices& rows) {
-  QStringList texts;
-  texts.reserve(static_cast<qsizetype>(rows.size()));
-  for (const Choice& c : rows) texts << QString::fromStdString(c.text);
-  return texts;
-}
 
 void SetCaption(QLabel* label, const std::string& text, QRgb colour) {
   const QString t = QString::fromStdString(text);
@@ -124,7 +118,7 @@ void Ctn_Pst::FillMidiDcb() {
     // device); either way the stored byte is selected without firing a handler.
     if (p.rows != pstMidiRows_[n] || popup->count() != static_cast<int>(p.rows.size())) {
       pstMidiRows_[n] = p.rows;
-      popup->refill(Texts(p.rows), p.row);
+      popup->refill(ui::ChoiceTexts(p.rows), p.row);
     } else if (popup->selectedRow() != p.row) {
       const QSignalBlocker quiet(popup);
       popup->setCurrentIndex(p.row);

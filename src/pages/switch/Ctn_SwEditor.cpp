@@ -5,18 +5,12 @@
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/switch/SwitchAudio.h"
 #include "pages/switch/SwitchMidiList.h"
+#include "widgets/Bindings.h"
 #include "widgets/Look.h"
 
 namespace zv {
 
 namespace {
-
-QStringList Texts(const Choices& rows) {
-  QStringList texts;
-  texts.reserve(static_cast<qsizetype>(rows.size()));
-  for (const Choice& c : rows) texts << QString::fromStdString(c.text);
-  return texts;
-}
 
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -37,7 +31,7 @@ void Ctn_Sw::DisplayProp() {
   const sw::PropPanel p = sw::DisplayProp(image, state_.AddSw, Hold());
   SelectQuietly(Dcb_SwProp1, p.selected[0]);
   for (int k = 1; k < sw::kPropMembers; ++k) {
-    SelDcb_SwProp[k]->refill(Texts(p.rows[k]), p.selected[k]);
+    SelDcb_SwProp[k]->refill(ui::ChoiceTexts(p.rows[k]), p.selected[k]);
     if (k >= 2) {
       SelLbl_SwProp[k]->setText(Text(p.captions[k]));
       ui::FitCaption(SelLbl_SwProp[k]);
@@ -126,8 +120,8 @@ void Ctn_Sw::FillAudDcb() {
   block.action = static_cast<int>(state_.TypeSw);
   block.audio = state_.DataSwAud;
   const sw::AudioPopups p = sw::AudioPopupsFor(block, 0);
-  Dcb_SwAud1->refill(Texts(p.assign), p.assignRow);
-  Dcb_SwAud2->refill(Texts(p.polarity), p.polarityRow);
+  Dcb_SwAud1->refill(ui::ChoiceTexts(p.assign), p.assignRow);
+  Dcb_SwAud2->refill(ui::ChoiceTexts(p.polarity), p.polarityRow);
   Lbl_SwAud1->setText(Text(p.assignCaption));
   Lbl_SwAud2->setText(Text(p.polarityCaption));
   for (int k = 0; k < 2; ++k) {

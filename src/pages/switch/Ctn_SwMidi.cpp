@@ -5,20 +5,10 @@
 #include "model/MidiMessages.h"
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/switch/SwitchMidiList.h"
+#include "widgets/Bindings.h"
 #include "widgets/Look.h"
 
 namespace zv {
-
-namespace {
-
-QStringList Texts(const Choices& rows) {
-  QStringList texts;
-  texts.reserve(static_cast<qsizetype>(rows.size()));
-  for (const Choice& c : rows) texts << QString::fromStdString(c.text);
-  return texts;
-}
-
-}  // namespace
 
 void Ctn_Sw::RefreshDevices() {
   state_.SwDisplaying = 1;
@@ -55,7 +45,7 @@ void Ctn_Sw::FillMidiDcb() {
   const std::array<midi::Popup, midi::kSwPopups> popups = midi::SwPopups(state_.DataSwMidi[i], state_.TypeSw, devices);
   for (int k = 0; k < midi::kSwPopups; ++k) {
     const midi::Popup& p = popups[k];
-    SelDcb_SwMidi[k]->refill(Texts(p.rows), p.row);
+    SelDcb_SwMidi[k]->refill(ui::ChoiceTexts(p.rows), p.row);
     SelDcb_SwMidi[k]->setEnabled(p.enabled);
     SelLbl_SwMidi[k]->setText(QString::fromStdString(p.label));
     SetLabelColour(SelLbl_SwMidi[k], p.labelColor());
