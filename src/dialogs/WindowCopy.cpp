@@ -31,10 +31,7 @@ WindowCopy::WindowCopy(Module1& m, QWidget* parent)
   setModal(true);
   setWindowTitle(copytexts::kDesignTitle);
   setFixedSize(kWidth, kHeight);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ui::Color(ui::kBlack));
-  setPalette(palette);
-  setAutoFillBackground(true);
+  ui::SetBlackGround(*this);
   CreateControls();
   WireControls();
   Event_Open();

@@ -36,10 +36,7 @@ WindowSecret::WindowSecret(IShell& shell, QWidget* parent)
   setObjectName("WindowSecret");
   setWindowTitle("Data Show");
   setFixedSize(kWidth, kHeight);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ui::Color(ui::kBlack));
-  setPalette(palette);
-  setAutoFillBackground(true);
+  ui::SetBlackGround(*this);
   CreateControls();
   WireControls();
   Event_Open();

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace zv::ui {
 
@@ -74,6 +75,13 @@ QString TitleToDisplay(std::string_view bytes) {
 std::u32string ToCodePoints(const QString& text) {
   const QList<uint> ucs4 = text.toUcs4();
   return std::u32string(ucs4.begin(), ucs4.end());
+}
+
+void SetBlackGround(QWidget& widget) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Window, Color(kBlack));
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
 }
 
 }  // namespace zv::ui

@@ -10,6 +10,8 @@
 
 class QApplication;
 
+class QWidget;
+
 namespace zv::ui {
 
 constexpr QRgb kBlack = 0x000000;
@@ -27,6 +29,9 @@ inline QColor Color(QRgb rgb) { return QColor::fromRgb(rgb); }
 
 // Palette and style for the whole application (black backgrounds, white text).
 void ApplyDarkLook(QApplication& app);
+
+// A page or window painted on the black ground of the unit's look.
+void SetBlackGround(QWidget& widget);
 
 // "System" font at `points` (0: the toolkit's default size). The layouts were drawn at one pixel
 // per point, so the size is applied in pixels and captions fit their controls on any screen.

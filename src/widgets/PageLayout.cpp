@@ -88,10 +88,7 @@ void StyleControl(QWidget* page, QWidget* control, QWidget* parent, const char* 
 void SetUpPage(QWidget& page, const char* name) {
   page.setObjectName(name);
   page.resize(kPageWidth, kPageHeight);
-  page.setAutoFillBackground(true);
-  QPalette palette = page.palette();
-  palette.setColor(QPalette::Window, Color(kBlack));
-  page.setPalette(palette);
+  SetBlackGround(page);
   page.setFocusPolicy(Qt::NoFocus);
 }
 
