@@ -1,0 +1,182 @@
+// The main window as the hub: an edit or a copy on one page shows at once on every other page that
+// shows what changed.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest/QTest>
+#include <functional>
+
+#include "app/MainFixture.h"
+#include "model/Layout.h"
+#include "pages/global/Ctn_Glb.h"
+#include "pages/preset/Ctn_Pst.h"
+#include "pages/songs/Ctn_Ss.h"
+#include "pages/switch/Ctn_Sw.h"
+#include "support_ui/PageProbe.h"
+#include "widgets/ListBox.h"
+
+namespace zv::test {
+namespace {
+
+// The controls of a page that show `text`: popup rows, list cells, labels and fields.
+QStringList WhereShown(QWidget* page, const QString& text) {
+  QStringList where;
+  for (auto* popup : page->findChildren<QComboBox*>()) {
+    for (int i = 0; i < popup->count(); ++i)
+      if (popup->itemText(i).contains(text)) where << popup->objectName();
+  }
+  for (auto* list : page->findChildren<ui::ListBox*>()) {
+    for (int r = 0; r < list->rowCount(); ++r)
+      for (int c = 0; c < list->columnCount(); ++c)
+        if (list->cell(r, c).contains(text)) where << list->objectName();
+  }
+  for (auto* label : page->findChildren<QLabel*>())
+    if (label->text().contains(text)) where << label->objectName();
+  for (auto* field : page->findChildren<QLineEdit*>())
+    if (field->text().contains(text)) where << field->objectName();
+  where.removeDuplicates();
+  return where;
+}
+
+class Refresh : public MainFixture {
+ protected:
+  void SetUp() override {
+    FinishStartPage();
+    // Make every place that can show a device or setlist title show one: preset 0 has its own
+    // pedal settings, switch 1 of page 1 sends a program change, and setlist record 2 is the
+    // Operation Mode.
+    m().DataPst[0][104] = 1;
+    Byte* block = &m().DataSw[0][layout::sw::kPressBlock];
+    block[layout::sw::kAction] = layout::sw::ActIa;
+    block[layout::sw::kFixed] = layout::sw::kFixedValue;
+    block[layout::sw::MidiOffset(0, 0)] = 1;
+    block[layout::sw::MidiOffset(0, 0) + 1] = 0;
+    m().DataGlb[layout::glb::kOperationMode] = 3;
+    main->DisplayLoad();
+  }
+  static void Type(QLineEdit* field, const QString& text) {
+    field->clear();
+    QTest::keyClicks(field, text);
+  }
+  // The user's copy through the list's "Copy to" item and the dialog, then the timer's tick.
+  void Copy(const std::function<void()>& open, const std::function<void()>& tick, int row, int part = -1) {
+    prompter.modalActions.push_back(ScriptedPrompter::CopyTo(row, part));
+    open();
+    m().ConnectDeviceOld = 2;
+    main->SetStatus("");
+    tick();
+    EXPECT_EQ(main->Status(), "Copy completed");
+    EXPECT_EQ(m().ConnectDeviceOld, 3) << "the next connection poll restores the connection text";
+  }
+};
+
+TEST_F(Refresh, AnEditShowsAtOnceOnEveryPageThatShowsIt) {
+  Ctn_Pst& pst = *main->Ctn_Pst1;
+  Ctn_Ss& ss = *main->Ctn_Ss1;
+  Ctn_Sw& sw = *main->Ctn_Sw1;
+  Ctn_Glb& glb = *main->Ctn_Glb1;
+  struct Case {
+    const char* edit;
+    std::function<void()> act;
+    QString text;
+    QWidget* page;
+    QStringList shownIn;
+  };
+  const Case cases[] = {
+      {"preset title typed",
+       [&] { Type(pst.Txf_PstPstTtl, "Crunchy"); },
+       "Crunchy",
+       &ss,
+       {"Lbx_SsAvPst", "Lbx_SsPstInSng"}},
+      {"device title typed",
+       [&] {
+         emit glb.Lbx_GlbDev->cellClicked(0, 1);
+         glb.Lbx_GlbDev->selectRow(0);
+         Type(glb.Txf_GlbDevTtl, "BassAmp");
+       },
+       "BassAmp",
+       &pst,
+       {"Lbx_PstMidi", "Dcb_PstMidi2", "Dcb_PstXpdl2"}},
+      {"device title typed", [] {}, "BassAmp", &sw, {"Lbx_SwMidi", "Dcb_SwMidi2"}},
+      {"switch title typed", [&] { Type(sw.SelTxf_SwSw[0], "Boost"); }, "Boost", &pst, {"Lbl_PstSw01"}},
+      {"page title typed", [&] { Type(sw.TxF_SwPgTtl, "Verse"); }, "Verse", &pst, {"Lbl_PstPgTtl"}},
+      {"Operation Mode setlist title typed",
+       [&] {
+         ss.Lbx_SsSet->selectRow(2);
+         Type(ss.Txf_SsSetTtl, "Friday");
+       },
+       "Friday",
+       &glb,
+       {"Lbx_GlbOth"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    c.act();
+    const QStringList where = WhereShown(c.page, c.text);
+    for (const QString& control : c.shownIn) EXPECT_TRUE(where.contains(control)) << control.toStdString();
+  }
+}
+
+TEST_F(Refresh, GlobalSettingsReachTheRoutingAndTheSongEntries) {
+  Ctn_Glb& glb = *main->Ctn_Glb1;
+  auto& pst = PageProbe::Of(*main->Ctn_Pst1);
+  pst.LoopRow = 1;
+  pst.LoopClm = 5;
+  glb.Lbx_GlbAud_CellClick(1, 1);  // Loop12 Rtn
+  glb.Lbx_GlbAud->selectRow(1);
+  glb.Dcb_GlbAud->selectRow(glb.Dcb_GlbAud->selectedRow() == 0 ? 1 : 0);
+  EXPECT_EQ(pst.LoopRow, 0);
+  EXPECT_EQ(pst.LoopClm, 1);
+
+  glb.Lbx_GlbOth_CellClick(2, 1);  // Preset/BankSong: entries 3..9
+  glb.Lbx_GlbOth->selectRow(2);
+  for (int choice : {1, 6, 0}) {
+    glb.Dcb_GlbOth->selectRow(choice);
+    EXPECT_EQ(m().DataGlb[layout::glb::kSongEntries], choice + 3);
+    EXPECT_EQ(main->Ctn_Ss1->Lbx_SsPstInSng->rowCount(), choice + 3);
+  }
+}
+
+TEST_F(Refresh, ACopyShowsTheTargetsNewTitleEverywhere) {
+  Ctn_Pst& pst = *main->Ctn_Pst1;
+  Ctn_Ss& ss = *main->Ctn_Ss1;
+  Ctn_Sw& sw = *main->Ctn_Sw1;
+  Ctn_Glb& glb = *main->Ctn_Glb1;
+
+  // A preset's title to all presets: every preset list row, every available preset and entry.
+  Type(pst.Txf_PstPstTtl, "Lead");
+  Copy(
+      [&] {
+        prompter.menuAnswers.push_back("Copy to");
+        pst.Lbx_PstPst_ContextMenu({});
+      },
+      [&] { pst.Tmr_CopyPst_Action(); }, 901, PartTtl);
+  for (int r : {0, 4, 899, 900}) EXPECT_EQ(pst.Lbx_PstPst->cell(r, 1), "Lead") << r;
+  for (int r : {4, 899}) EXPECT_EQ(ss.Lbx_SsAvPst->cell(r, 1), "Lead") << r;
+  for (int e = 0; e < ss.Lbx_SsPstInSng->rowCount(); ++e)
+    EXPECT_TRUE(ss.Lbx_SsPstInSng->cell(e, 1).endsWith("Lead")) << e;
+
+  // A setlist onto the Operation Mode setlist: the OTHERS list names it.
+  ss.Lbx_SsSet->selectRow(0);
+  Type(ss.Txf_SsSetTtl, "Monday");
+  Copy([&] { ss.Lbx_SsSet_ContextualMenuAction("Copy to"); }, [&] { ss.Tmr_CopySet_Action(); }, 2);
+  EXPECT_EQ(ss.Lbx_SsSet->cell(2, 1), "Monday");
+  EXPECT_EQ(glb.Lbx_GlbOth->cell(0, 1), "Monday");
+
+  // A switch onto another switch of the board page the preset page shows.
+  Type(sw.SelTxf_SwSw[0], "Boost");
+  Copy([&] { sw.Ovl_SwSw_ContextualMenuAction("Copy to"); }, [&] { sw.Tmr_CopySw_Action(); }, 3);
+  EXPECT_EQ(sw.SelTxf_SwSw[3]->text(), "Boost");
+  EXPECT_EQ(pst.Lbl_PstSw04->text(), "Boost");
+
+  // A song onto another song: its rows on the songs page.
+  Type(ss.Txf_SsSngTtl, "Opener");
+  Copy([&] { ss.Lbx_SsSng_ContextualMenuAction("Copy to"); }, [&] { ss.Tmr_CopySng_Action(); }, 7);
+  EXPECT_EQ(ss.Lbx_SsSng->cell(7, 1), "Opener");
+  EXPECT_EQ(ss.Lbx_SsAvSng->cell(7, 1), "Opener");
+  EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Modal),
+            (QStringList{"Copy to Preset", "Copy to Setlist", "Copy to Switch", "Copy to Song"}));
+}
+
+}  // namespace
+}  // namespace zv::test
