@@ -55,7 +55,7 @@ void Ctn_Glb::Lbx_GlbMidi_Change() {
 
 void Ctn_Glb::MidiChosen(int column) {
   const std::int64_t row = state_.RowMidi;
-  Lbx_GlbMidi->setCell(static_cast<int>(row), column, Q(global::MidiCellText(image(), row, column)));
+  Lbx_GlbMidi->setCell(static_cast<int>(row), column, Q(global::MidiChosenCellText(image(), row, column)));
   if (row != global::kMidiXpdlRow || column != 1) return;
   // The XPDL Source switches the other five XPDL settings on (Expression) or off; their bytes stay.
   for (int c = 2; c <= global::kMidiPopups; ++c) {

@@ -17,6 +17,8 @@ constexpr std::array<std::string_view, 2> kInPort{"MIDI In", "USB"};
 constexpr std::array<std::string_view, 2> kOutThru{"Out", "Thru"};
 constexpr std::array<std::string_view, 2> kDupPc{"Send", "Skip"};
 constexpr std::array<std::string_view, 3> kClockSend{"Disabled", "MIDI OUT", "USB"};
+// The list's own cell text for Time Clock Send; the popup row of code 1 reads "MIDI OUT".
+constexpr std::array<std::string_view, 3> kClockSendCell{"Disabled", "MIDI Out", "USB"};
 constexpr std::array<std::string_view, 2> kClockReceive{"Disabled", "Enabled"};
 constexpr std::array<std::string_view, 4> kXpdlSource{"Expression", "Switches-NO", "Switches-NC", "Disabled"};
 
@@ -111,14 +113,32 @@ std::string MidiValueText(const DeviceImage& image, const MidiSetting& setting, 
   return std::string(kUnknownText);
 }
 
+namespace {
+
+std::string CellOf(const MidiSetting& s, std::string_view value) {
+  std::string text(s.label);
+  text += " (";
+  text += value;
+  text += ')';
+  return text;
+}
+
+}  // namespace
+
 std::string MidiCellText(const DeviceImage& image, std::int64_t row, std::int64_t column) {
   if (!MidiPopupInUse(image, row, column)) return {};
   const MidiSetting& s = *FindMidiSetting(row, column);
-  std::string text(s.label);
-  text += " (";
-  text += MidiValueText(image, s, image.DataGlb[static_cast<std::size_t>(s.byte)]);
-  text += ')';
-  return text;
+  const int code = image.DataGlb[static_cast<std::size_t>(s.byte)];
+  if (s.byte == glb::kClockSend && InRange(code, static_cast<std::int64_t>(kClockSendCell.size()))) {
+    return CellOf(s, kClockSendCell[static_cast<std::size_t>(code)]);
+  }
+  return CellOf(s, MidiValueText(image, s, code));
+}
+
+std::string MidiChosenCellText(const DeviceImage& image, std::int64_t row, std::int64_t column) {
+  if (!MidiPopupInUse(image, row, column)) return {};
+  const MidiSetting& s = *FindMidiSetting(row, column);
+  return CellOf(s, MidiValueText(image, s, image.DataGlb[static_cast<std::size_t>(s.byte)]));
 }
 
 Choices MidiChoices(const DeviceImage& image, std::int64_t row, std::int64_t column) {

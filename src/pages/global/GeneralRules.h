@@ -58,7 +58,11 @@ std::string MidiLabel(const DeviceImage& image, std::int64_t row, std::int64_t c
 
 // Value cell (row, column): caption, blank, the value's text in parentheses ("In Port (USB)");
 // empty while the position is not in use. A code without a text shows "(---)".
+// Time Clock Send code 1 reads "Send (MIDI Out)".
 std::string MidiCellText(const DeviceImage& image, std::int64_t row, std::int64_t column);
+// The same cell as a popup choice writes it: the chosen row's text in the parentheses, so Time Clock
+// Send code 1 reads "Send (MIDI OUT)" until the next fill.
+std::string MidiChosenCellText(const DeviceImage& image, std::int64_t row, std::int64_t column);
 
 // The text of a code of a setting (without parentheses); "---" for a code without one.
 std::string MidiValueText(const DeviceImage& image, const MidiSetting& setting, int code);

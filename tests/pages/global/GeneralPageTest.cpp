@@ -24,7 +24,7 @@ TEST_F(GeneralPage, CellsShowEverySettingOfTheImage) {
   page().DisplayInitial();
   const char* cells[4][7] = {
       {"  In/OUT/Dup.PC", "In Port (USB)", "In Channel (None)", "Out/Thru (Out)", "Dup PC (Skip)", "", ""},
-      {"  Time Clock", "Send (MIDI OUT)", "Receive (Enabled)", "", "", "", ""},
+      {"  Time Clock", "Send (MIDI Out)", "Receive (Enabled)", "", "", "", ""},
       {"  XPDL", "Source (Expression)", "Device (Device.04)", "CC# (None)", "Max.Value (200)", "Min.Value (000)",
        "Rate (05ms)"},
       {"  Tempo CC", "Device (Device.05)", "CC# (127)", "On.Value (None)", "Off.Value (None)", "", ""},

@@ -74,7 +74,7 @@ TEST_F(GeneralRules, CellTexts) {
       {{{1, 17}}, 0, 2, "In Channel (---)"},
       {{{2, 1}}, 0, 3, "Out/Thru (Thru)"},
       {{{3, 1}}, 0, 4, "Dup PC (Skip)"},
-      {{{4, 1}}, 1, 1, "Send (MIDI OUT)"},
+      {{{4, 1}}, 1, 1, "Send (MIDI Out)"},
       {{{4, 2}}, 1, 1, "Send (USB)"},
       {{{5, 1}}, 1, 2, "Receive (Enabled)"},
       {{{6, 0}}, 2, 1, "Source (Expression)"},
@@ -177,14 +177,18 @@ TEST_F(GeneralRules, ChoiceTextsAndValues) {
   EXPECT_EQ(MidiChoices(*m_, 2, 6).front(), (Choice{"00ms", 0}));
   EXPECT_EQ(MidiChoices(*m_, 2, 6).back(), (Choice{"49ms", 49}));
   EXPECT_EQ(MidiChoices(*m_, 2, 2)[0], (Choice{"Device.01", 0}));
-  // Every popup row's text is what its cell shows once the row is stored.
+  // A choice writes its popup row's text into the cell; a fill writes the same text, except that
+  // the list's own text for Time Clock Send code 1 is "MIDI Out".
   for (int row = 0; row < kMidiRows; ++row) {
     for (int column = 1; column <= kMidiPopups; ++column) {
       const MidiSetting* s = FindMidiSetting(row, column);
       if (s == nullptr) continue;
       for (const Choice& c : MidiChoices(*m_, row, column)) {
         m_->DataGlb[s->byte] = static_cast<Byte>(c.value);
-        EXPECT_EQ(MidiCellText(*m_, row, column), std::string(s->label) + " (" + c.text + ")");
+        const std::string chosen = std::string(s->label) + " (" + c.text + ")";
+        EXPECT_EQ(MidiChosenCellText(*m_, row, column), chosen);
+        const bool clockSendOut = row == 1 && column == 1 && c.value == 1;
+        EXPECT_EQ(MidiCellText(*m_, row, column), clockSendOut ? "Send (MIDI Out)" : chosen);
       }
       m_->DataGlb[s->byte] = 0;
     }
