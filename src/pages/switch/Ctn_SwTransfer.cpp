@@ -36,6 +36,7 @@ void Ctn_Sw::ActRead(std::int64_t row) {
   if (state_.Transferring || !layout::InRange(row, layout::sw::kRecords)) return;
   Module1& m = shell_.module();
   const std::int64_t page = state_.NrPgOnSw;
+  const std::int64_t swi = state_.PressSw;
   state_.Transferring = true;
   state_.SwDisplaying = 1;
   const bool recordRead = shell_.DeviceRead(AreaSw, row);
@@ -49,7 +50,9 @@ void Ctn_Sw::ActRead(std::int64_t row) {
     shell_.ReadTtl();
   }
   state_.Transferring = false;
-  if (recordRead) {
+  // A whole redisplay while the read yielded (a file opened) has left another switch shown.
+  const bool stillShown = state_.NrPgOnSw == page && state_.PressSw == swi;
+  if (recordRead && stillShown) {
     state_.NorHld = 0;
     state_.RowAud = 0;
     state_.RowMidi = 0;
@@ -67,8 +70,8 @@ void Ctn_Sw::ActRead(std::int64_t row) {
       TxF_SwPgTtl->setText(ui::TitleToDisplay(m.TtlPg[page]));
     }
     field->setFocus(Qt::OtherFocusReason);
-    shell_.ChangeSwTtl(sw::SwitchRecord(page, state_.PressSw));
   }
+  if (recordRead) shell_.ChangeSwTtl(sw::SwitchRecord(page, swi));
   state_.SwDisplaying = 0;
 }
 

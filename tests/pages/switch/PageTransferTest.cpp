@@ -159,6 +159,25 @@ TEST_F(SwitchTransfer, ATransferTheUnitCannotTakeIsReportedAsFailed) {
   }
 }
 
+// A whole redisplay (a file opened on another page) while the read yields: the page then shows
+// page 1 and switch 1, and the read must not redraw the captured switch over it.
+TEST_F(SwitchTransfer, AReadDoesNotRedrawOverARedisplayMadeWhileItRan) {
+  Select(2, 11);
+  int turns = 0;
+  time.onYield = [&](int) {
+    if (turns++ == 0) main->DisplayLoad();
+  };
+  Menu(11, "Read from Zandorvik");
+  time.onYield = nullptr;
+  EXPECT_EQ(st().NrPgOnSw, 0);
+  EXPECT_EQ(st().PressSw, 0);
+  EXPECT_EQ(st().AddSw, 0);
+  EXPECT_EQ(st().TypeSw, rec(0)[0]) << "the editor shows the switch it edits";
+  EXPECT_EQ(page().Txf_SwSw01->text().toStdString(), m().TtlSw[0][0]);
+  EXPECT_EQ(page().TxF_SwPgTtl->text().toStdString(), m().TtlPg[0]);
+  EXPECT_EQ(page().Lbl_SwPgTtl->text(), "PAGE 1");
+}
+
 // Presses, title keys and page steps that arrive while a transfer yields are ignored; the
 // transfer keeps the row and page it started with.
 TEST_F(SwitchTransfer, TheBoardIsQuietWhileATransferRuns) {
