@@ -21,6 +21,10 @@ constexpr const char* kTitlesNotRead =
     "changed.";
 constexpr const char* kTitlesNotReadForWrite =
     "Writing failed: the page titles could not be read from Zandorvik, so nothing was written.";
+// A device operation that could not even start (unit not opened) leaves no text of its own.
+constexpr const char* kNoAnswerRead =
+    "Reading failed: Zandorvik did not answer. The editor's data has not been changed.";
+constexpr const char* kNoAnswerWrite = "Writing failed: Zandorvik did not answer.";
 
 std::span<const Byte> TitleBlock(const Module1& m) {
   return std::span<const Byte>(m.BufferData.data(), sw::kTitleBlockBytes);
@@ -32,9 +36,11 @@ void Ctn_Sw::ActRead(std::int64_t row) {
   if (state_.Transferring || !layout::InRange(row, layout::sw::kRecords)) return;
   Module1& m = shell_.module();
   const std::int64_t page = state_.NrPgOnSw;
+  const std::int64_t swi = state_.PressSw;
   state_.Transferring = true;
   state_.SwDisplaying = 1;
   const bool recordRead = shell_.DeviceRead(AreaSw, row);
+  if (!recordRead && !shell_.Status().startsWith("Reading failed")) shell_.SetStatus(kNoAnswerRead);
   if (recordRead) {
     if (shell_.DeviceRead(AreaPgTtl, 0)) {
       sw::TakePageTitle(m, TitleBlock(m), page);
@@ -44,7 +50,9 @@ void Ctn_Sw::ActRead(std::int64_t row) {
     shell_.ReadTtl();
   }
   state_.Transferring = false;
-  if (recordRead) {
+  // A whole redisplay while the read yielded (a file opened) has left another switch shown.
+  const bool stillShown = state_.NrPgOnSw == page && state_.PressSw == swi;
+  if (recordRead && stillShown) {
     state_.NorHld = 0;
     state_.RowAud = 0;
     state_.RowMidi = 0;
@@ -62,8 +70,8 @@ void Ctn_Sw::ActRead(std::int64_t row) {
       TxF_SwPgTtl->setText(ui::TitleToDisplay(m.TtlPg[page]));
     }
     field->setFocus(Qt::OtherFocusReason);
-    shell_.ChangeSwTtl(sw::SwitchRecord(page, state_.PressSw));
   }
+  if (recordRead) shell_.ChangeSwTtl(sw::SwitchRecord(page, swi));
   state_.SwDisplaying = 0;
 }
 
@@ -82,9 +90,14 @@ void Ctn_Sw::ActWrite(std::int64_t row) {
   auto source = std::make_unique<DeviceImage>(m.image());
   if (const auto block = sw::PageTitleBlockToSend(m, TitleBlock(m), page)) source->DataPgTtl = *block;
   const bool recordWritten = shell_.DeviceWrite(AreaSw, row);
+  if (!recordWritten && !shell_.Status().startsWith("Writing failed")) shell_.SetStatus(kNoAnswerWrite);
   const QString recordStatus = shell_.Status();
-  shell_.DeviceWriteFrom(AreaPgTtl, 0, *source);
-  if (!recordWritten) shell_.SetStatus(recordStatus);  // the switch's failure stays on the status line
+  const bool titlesWritten = shell_.DeviceWriteFrom(AreaPgTtl, 0, *source);
+  if (!recordWritten) {
+    shell_.SetStatus(recordStatus);  // the switch's failure stays on the status line
+  } else if (!titlesWritten && !shell_.Status().startsWith("Writing failed")) {
+    shell_.SetStatus(kNoAnswerWrite);
+  }
   state_.Transferring = false;
 }
 

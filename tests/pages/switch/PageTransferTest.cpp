@@ -1,4 +1,6 @@
 // Reading and writing the selected switch with the shown page's title, against the emulator.
+#include <tuple>
+
 #include "SwitchPageFixture.h"
 
 namespace zv::test {
@@ -124,6 +126,56 @@ TEST_F(SwitchTransfer, AFailedSwitchWriteStaysOnTheStatusLine) {
   Menu(4, "Write to Zandorvik");
   EXPECT_TRUE(Status().startsWith("Writing failed: no answer for")) << Status().toStdString();
   EXPECT_EQ(unit.count(RequestKind::Release), 2u) << "the title write still closes the unit's hold";
+}
+
+// A unit that cannot be opened makes the device operations fail without a text of their own; the
+// page still says the transfer failed and never leaves a success text standing.
+TEST_F(SwitchTransfer, ATransferTheUnitCannotTakeIsReportedAsFailed) {
+  Select(2, 11);
+  {
+    SCOPED_TRACE("read, unit gone");
+    unit.setOpenFails(true);
+    const DeviceImage before = m().image();
+    Menu(11, "Read from Zandorvik");
+    EXPECT_TRUE(m().image() == before);
+    EXPECT_TRUE(Status().startsWith("Reading failed")) << Status().toStdString();
+    unit.setOpenFails(false);
+  }
+  // The unit is lost while the titles are read (the switch write cannot start), or while the
+  // switch is written (the title write cannot start): the second hold opens the switch write.
+  for (const auto& [kind, seen, what] : {std::tuple{RequestKind::RecordRead, 1u, "lost before the switch"},
+                                         std::tuple{RequestKind::Hold, 2u, "lost before the titles"}}) {
+    SCOPED_TRACE(what);
+    unit.clearLog();
+    main->SetStatus("Reading completed.");
+    time.onYield = [&, kind = kind, seen = seen](int) {
+      if (unit.count(kind) >= seen) unit.setOpenFails(true);
+    };
+    Menu(11, "Write to Zandorvik");
+    time.onYield = nullptr;
+    unit.setOpenFails(false);
+    EXPECT_EQ(unit.count(RequestKind::WriteHeader), kind == RequestKind::Hold ? 1u : 0u);
+    EXPECT_TRUE(Status().startsWith("Writing failed")) << Status().toStdString();
+  }
+}
+
+// A whole redisplay (a file opened on another page) while the read yields: the page then shows
+// page 1 and switch 1, and the read must not redraw the captured switch over it.
+TEST_F(SwitchTransfer, AReadDoesNotRedrawOverARedisplayMadeWhileItRan) {
+  Select(2, 11);
+  int turns = 0;
+  time.onYield = [&](int) {
+    if (turns++ == 0) main->DisplayLoad();
+  };
+  Menu(11, "Read from Zandorvik");
+  time.onYield = nullptr;
+  EXPECT_EQ(st().NrPgOnSw, 0);
+  EXPECT_EQ(st().PressSw, 0);
+  EXPECT_EQ(st().AddSw, 0);
+  EXPECT_EQ(st().TypeSw, rec(0)[0]) << "the editor shows the switch it edits";
+  EXPECT_EQ(page().Txf_SwSw01->text().toStdString(), m().TtlSw[0][0]);
+  EXPECT_EQ(page().TxF_SwPgTtl->text().toStdString(), m().TtlPg[0]);
+  EXPECT_EQ(page().Lbl_SwPgTtl->text(), "PAGE 1");
 }
 
 // Presses, title keys and page steps that arrive while a transfer yields are ignored; the
