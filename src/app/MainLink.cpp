@@ -62,10 +62,16 @@ void Main::EndRecordTransfer() {
 bool Main::DeviceRead(std::int64_t area, std::int64_t record) {
   if (!IsArea(area)) return false;
   TransferScope scope(*this, TransferKind::Record);
-  if (!scope.held()) return false;
+  if (!scope.held()) {
+    SetStatus("Reading failed: another transfer with Zandorvik is running. The editor's data has not been changed.");
+    return false;
+  }
   Module1& m = *module_;
   std::unique_ptr<device::HidDevice> unit = OpenForRecordTransfer();
-  if (!unit) return false;
+  if (!unit) {
+    SetStatus("Reading failed: Zandorvik could not be reached. The editor's data has not been changed.");
+    return false;
+  }
   device::Session session(*unit, time_);
   const device::RecordOutcome outcome = device::ReadRecord(session, m, m.BufferData, static_cast<int>(area), record);
   // A failed read has changed nothing, so the page must not take anything from it.
@@ -88,9 +94,15 @@ bool Main::DeviceWrite(std::int64_t area, std::int64_t record) { return DeviceWr
 bool Main::DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) {
   if (!IsArea(area)) return false;
   TransferScope scope(*this, TransferKind::Record);
-  if (!scope.held()) return false;
+  if (!scope.held()) {
+    SetStatus("Writing failed: another transfer with Zandorvik is running. Nothing was sent.");
+    return false;
+  }
   std::unique_ptr<device::HidDevice> unit = OpenForRecordTransfer();
-  if (!unit) return false;
+  if (!unit) {
+    SetStatus("Writing failed: Zandorvik could not be reached. Nothing was sent.");
+    return false;
+  }
   device::Session session(*unit, time_);
   const device::RecordOutcome outcome = device::WriteRecord(session, source, static_cast<int>(area), record);
   // The record went out whole all the same; only whether the unit took all of it is unknown.

@@ -97,17 +97,17 @@ TEST_F(Records, ServiceBlockReadKeepsTheEditorsVersionStamp) {
   EXPECT_EQ(m().DataSec[17], 71);
 }
 
-TEST_F(Records, WithoutAUnitNothingIsSentOrShown) {
+TEST_F(Records, WithoutAUnitNothingIsSentAndTheFailureIsSaid) {
   Connect();
   unit.unplug();
   const DeviceImage before = m().image();
-  main->SetStatus("before");
   m().ConnectDeviceOld = 2;
   EXPECT_FALSE(main->DeviceRead(AreaPst, 0));
+  EXPECT_EQ(main->Status(), "Reading failed: Zandorvik could not be reached. The editor's data has not been changed.");
   EXPECT_FALSE(main->DeviceWrite(AreaPst, 0));
+  EXPECT_EQ(main->Status(), "Writing failed: Zandorvik could not be reached. Nothing was sent.");
   EXPECT_TRUE(unit.received().empty());
   EXPECT_TRUE(m().image() == before);
-  EXPECT_EQ(main->Status(), "before");
   EXPECT_EQ(m().ConnectDeviceOld, 2);
   EXPECT_TRUE(main->Tmr_Connect->isActive());
 }
@@ -115,16 +115,19 @@ TEST_F(Records, WithoutAUnitNothingIsSentOrShown) {
 TEST_F(Records, ASecondTransferIsRefusedWhileOneYields) {
   Connect();
   bool refused = false;
+  bool refusalSaid = false;
   bool pollSent = false;
   time.onYield = [&](int turn) {
     if (turn != 1) return;
     refused = !main->DeviceWrite(AreaSng, 0);
+    refusalSaid = main->Status() == "Writing failed: another transfer with Zandorvik is running. Nothing was sent.";
     const std::size_t before = unit.received().size();
     main->Tmr_Connect_Action();
     pollSent = unit.received().size() != before;
   };
   EXPECT_TRUE(main->DeviceRead(AreaSet, 3));
   EXPECT_TRUE(refused);
+  EXPECT_TRUE(refusalSaid);
   EXPECT_FALSE(pollSent);
   EXPECT_EQ(unit.count(RequestKind::WriteHeader), 0u);
   EXPECT_FALSE(main->RunningTransfer().has_value());

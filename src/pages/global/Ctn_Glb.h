@@ -170,7 +170,6 @@ class Ctn_Glb : public QWidget {
   // Context menu of a list at a screen position.
   void ShowContextMenu(global::GlbList list, QPoint globalPos);
   // The status line after a transfer that did not go through; keeps the link's own failure text.
-  void ReportFailed(bool reading);
 
   IShell& shell_;
   State state_;

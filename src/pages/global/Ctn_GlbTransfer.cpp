@@ -44,14 +44,6 @@ void Ctn_Glb::ContextualMenuAction(GlbList list, const QString& item) {
   }
 }
 
-void Ctn_Glb::ReportFailed(bool reading) {
-  // The link names what went missing when it reached the unit; otherwise say it here.
-  const QString prefix = reading ? "Reading failed" : "Writing failed";
-  if (shell_.Status().startsWith(prefix)) return;
-  shell_.SetStatus(reading ? prefix + ": Zandorvik did not answer. The editor's data has not been changed."
-                           : prefix + ": Zandorvik did not answer.");
-}
-
 void Ctn_Glb::ActReadGlb(std::int64_t section) {
   if (global::SectionBytes(section).size() <= 0) return;
   state_.GlbDisplaying = 1;
@@ -76,8 +68,6 @@ void Ctn_Glb::ActReadGlb(std::int64_t section) {
         shell_.ChangeSngPis(0);
         break;
     }
-  } else {
-    ReportFailed(true);
   }
   state_.GlbDisplaying = 0;
 }
@@ -95,7 +85,7 @@ void Ctn_Glb::ActWriteGlb(std::int64_t section) {
   global::GlbRecord after{};
   std::copy_n(image().DataGlb.begin(), after.size(), after.begin());
 
-  if (!shell_.DeviceWrite(AreaGlb, 0)) ReportFailed(false);
+  shell_.DeviceWrite(AreaGlb, 0);  // the link reports how it went
 
   // The other sections now hold the unit's bytes: show them, keeping each list's row.
   const global::SectionRefresh refresh = global::RefreshAfter(before, after);
@@ -120,13 +110,9 @@ void Ctn_Glb::ActWriteGlb(std::int64_t section) {
 void Ctn_Glb::ActReadDevices() {
   // Titles and entries arrive together or not at all.
   const auto titles = image().DataDevTtl;
-  if (!shell_.DeviceRead(AreaDevTtl, 0)) {
-    ReportFailed(true);
-    return;
-  }
+  if (!shell_.DeviceRead(AreaDevTtl, 0)) return;
   if (!shell_.DeviceRead(AreaDevInfo, 0)) {
     image().DataDevTtl = titles;
-    ReportFailed(true);
     return;
   }
   shell_.ReadTtl();
@@ -144,24 +130,18 @@ void Ctn_Glb::ActWriteDevices() {
     // The title write leaves the unit held for the table; let it go.
     shell_.SendRls();
     shell_.SendRst();
-    ReportFailed(false);
     return;
   }
-  if (!shell_.DeviceWrite(AreaDevInfo, 0)) ReportFailed(false);
+  shell_.DeviceWrite(AreaDevInfo, 0);
 }
 
 void Ctn_Glb::ActReadSysEx() {
-  if (!shell_.DeviceRead(AreaSys, 0)) {
-    ReportFailed(true);
-    return;
-  }
+  if (!shell_.DeviceRead(AreaSys, 0)) return;
   state_.GlbDisplaying = 1;
   FillSysLbx();
   state_.GlbDisplaying = 0;
 }
 
-void Ctn_Glb::ActWriteSysEx() {
-  if (!shell_.DeviceWrite(AreaSys, 0)) ReportFailed(false);
-}
+void Ctn_Glb::ActWriteSysEx() { shell_.DeviceWrite(AreaSys, 0); }
 
 }  // namespace zv

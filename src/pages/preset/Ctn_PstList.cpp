@@ -40,13 +40,8 @@ void Ctn_Pst::Lbx_PstPst_ContextMenu(const QPoint& globalPos) {
 }
 
 void Ctn_Pst::MenuRead() {
-  // An incomplete read has left the record as it was: nothing to show again.
-  if (!shell_.DeviceRead(AreaPst, state_.RowPst)) {
-    if (!shell_.Status().startsWith("Reading failed")) {
-      shell_.SetStatus("Reading failed: Zandorvik did not answer. The editor's data has not been changed.");
-    }
-    return;
-  }
+  // An incomplete read has left the record as it was (the link says so): nothing to show again.
+  if (!shell_.DeviceRead(AreaPst, state_.RowPst)) return;
   shell_.ReadTtl();
   state_.PstDisplaying = 1;
   ShowTitleInList(state_.RowPst);
@@ -56,9 +51,7 @@ void Ctn_Pst::MenuRead() {
 }
 
 void Ctn_Pst::MenuWrite() {
-  if (!shell_.DeviceWrite(AreaPst, state_.RowPst) && !shell_.Status().startsWith("Writing failed")) {
-    shell_.SetStatus("Writing failed: Zandorvik did not answer.");
-  }
+  shell_.DeviceWrite(AreaPst, state_.RowPst);  // the link reports how it went
 }
 
 void Ctn_Pst::MakeDefault(std::int64_t row) {

@@ -158,7 +158,6 @@ class Ctn_Ss : public QWidget {
   void ContextMenu(ui::ListBox* list, QPoint globalPos);
   void ReadSong();
   void ReadSetlist();
-  void WriteRecord(std::int64_t area, std::int64_t record);
   void StartCopy(CopyKind kind, QTimer* timer);
 
   IShell& shell_;

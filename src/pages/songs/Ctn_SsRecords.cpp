@@ -45,7 +45,7 @@ void Ctn_Ss::Lbx_SsSng_ContextualMenuAction(const QString& item) {
       state_.SsDisplaying = 0;
       break;
     case songs::RecordCommand::ReadFromUnit: ReadSong(); break;
-    case songs::RecordCommand::WriteToUnit: WriteRecord(AreaSng, state_.RowSng); break;
+    case songs::RecordCommand::WriteToUnit: shell_.DeviceWrite(AreaSng, state_.RowSng); break;
     case songs::RecordCommand::None: break;
   }
 }
@@ -59,36 +59,16 @@ void Ctn_Ss::Lbx_SsSet_ContextualMenuAction(const QString& item) {
       state_.SsDisplaying = 0;
       break;
     case songs::RecordCommand::ReadFromUnit: ReadSetlist(); break;
-    case songs::RecordCommand::WriteToUnit: WriteRecord(AreaSet, state_.RowSet); break;
+    case songs::RecordCommand::WriteToUnit: shell_.DeviceWrite(AreaSet, state_.RowSet); break;
     case songs::RecordCommand::None: break;
   }
 }
-
-void Ctn_Ss::WriteRecord(std::int64_t area, std::int64_t record) {
-  if (shell_.DeviceWrite(area, record)) return;
-  // The link reports a write that went out unanswered; a unit it could not reach at all is
-  // reported here.
-  if (!shell_.Status().startsWith("Writing failed"))
-    shell_.SetStatus("Writing failed: Zandorvik could not be reached.");
-}
-
-namespace {
-
-// A read that did not complete has left the image alone; say so unless the link already did.
-void ReportFailedRead(IShell& shell) {
-  if (!shell.Status().startsWith("Reading failed")) {
-    shell.SetStatus("Reading failed: Zandorvik could not be reached. The editor's data has not been changed.");
-  }
-}
-
-}  // namespace
 
 void Ctn_Ss::ReadSong() {
   // The record asked for; the user may select another song while the link waits.
   const std::int64_t song = state_.RowSng;
   if (!shell_.DeviceRead(AreaSng, song)) {
-    ReportFailedRead(shell_);
-    return;
+    return;  // the link says so; the record is as it was
   }
   shell_.ReadTtl();
   state_.SsDisplaying = 1;
@@ -107,8 +87,7 @@ void Ctn_Ss::ReadSong() {
 void Ctn_Ss::ReadSetlist() {
   const std::int64_t setlist = state_.RowSet;
   if (!shell_.DeviceRead(AreaSet, setlist)) {
-    ReportFailedRead(shell_);
-    return;
+    return;  // the link says so; the record is as it was
   }
   shell_.ReadTtl();
   state_.SsDisplaying = 1;

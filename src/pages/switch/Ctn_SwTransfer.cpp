@@ -21,10 +21,6 @@ constexpr const char* kTitlesNotRead =
     "changed.";
 constexpr const char* kTitlesNotReadForWrite =
     "Writing failed: the page titles could not be read from Zandorvik, so nothing was written.";
-// A device operation that could not even start (unit not opened) leaves no text of its own.
-constexpr const char* kNoAnswerRead =
-    "Reading failed: Zandorvik did not answer. The editor's data has not been changed.";
-constexpr const char* kNoAnswerWrite = "Writing failed: Zandorvik did not answer.";
 
 std::span<const Byte> TitleBlock(const Module1& m) {
   return std::span<const Byte>(m.BufferData.data(), sw::kTitleBlockBytes);
@@ -40,7 +36,6 @@ void Ctn_Sw::ActRead(std::int64_t row) {
   state_.Transferring = true;
   state_.SwDisplaying = 1;
   const bool recordRead = shell_.DeviceRead(AreaSw, row);
-  if (!recordRead && !shell_.Status().startsWith("Reading failed")) shell_.SetStatus(kNoAnswerRead);
   if (recordRead) {
     if (shell_.DeviceRead(AreaPgTtl, 0)) {
       sw::TakePageTitle(m, TitleBlock(m), page);
@@ -90,14 +85,9 @@ void Ctn_Sw::ActWrite(std::int64_t row) {
   auto source = std::make_unique<DeviceImage>(m.image());
   if (const auto block = sw::PageTitleBlockToSend(m, TitleBlock(m), page)) source->DataPgTtl = *block;
   const bool recordWritten = shell_.DeviceWrite(AreaSw, row);
-  if (!recordWritten && !shell_.Status().startsWith("Writing failed")) shell_.SetStatus(kNoAnswerWrite);
   const QString recordStatus = shell_.Status();
-  const bool titlesWritten = shell_.DeviceWriteFrom(AreaPgTtl, 0, *source);
-  if (!recordWritten) {
-    shell_.SetStatus(recordStatus);  // the switch's failure stays on the status line
-  } else if (!titlesWritten && !shell_.Status().startsWith("Writing failed")) {
-    shell_.SetStatus(kNoAnswerWrite);
-  }
+  shell_.DeviceWriteFrom(AreaPgTtl, 0, *source);
+  if (!recordWritten) shell_.SetStatus(recordStatus);  // the switch's failure stays on the status line
   state_.Transferring = false;
 }
 
