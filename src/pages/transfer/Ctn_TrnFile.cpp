@@ -38,11 +38,14 @@ QString ReadDataFile(const QString& path, std::vector<Byte>& buffer) {
 }  // namespace
 
 void Ctn_Trn::Btn_TransNew_Action() {
+  // A record transfer waiting on the unit would merge its record into the new image.
+  if (shell_.RunningTransfer()) return;
   if (!shell_.prompter().confirm(kNewQuestion)) return;
   shell_.DisplayNew();
 }
 
 void Ctn_Trn::Btn_TransOpen_Action() {
+  if (shell_.RunningTransfer()) return;  // as for NEW
   Module1& m = shell_.module();
   shell_.StopConnectTimer();
   const QString path = shell_.prompter().openFile(file::kDataFileFilter);

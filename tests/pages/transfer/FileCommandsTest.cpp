@@ -53,6 +53,22 @@ TEST_F(FileCommands, NewAsksFirst) {
   EXPECT_EQ(main->Ctn_Pst1->state().RowPst, 0);
 }
 
+TEST_F(FileCommands, NewAndOpenWaitForARecordTransferToEnd) {
+  Connect(2);
+  time.onYield = [&](int turn) {
+    if (turn != 1) return;
+    page().Btn_TransNew->click();
+    page().Btn_TransOpen->click();
+  };
+  prompter.fileAnswers.push_back(Path("never.zvd"));
+  m().DataPst[7][20] = 0x42;
+  EXPECT_TRUE(main->DeviceRead(AreaSng, 3));
+  time.onYield = nullptr;
+  EXPECT_TRUE(prompter.texts(Kind::Confirm).isEmpty()) << "NEW asked nothing";
+  EXPECT_EQ(prompter.fileAnswers.size(), 1u) << "OPEN showed no dialog";
+  EXPECT_EQ(m().DataPst[7][20], 0x42) << "the image was not replaced";
+}
+
 TEST_F(FileCommands, SavedFileOpensAsTheSameImage) {
   m().DataSec[16] = 0;
   m().DataSw[4][3] = 1;   // press LED
