@@ -3,6 +3,7 @@
 #include "GlobalFixture.h"
 #include "model/Helpers.h"
 #include "model/Layout.h"
+#include "support_ui/Drive.h"
 
 namespace zv::test {
 namespace {
@@ -15,7 +16,33 @@ class TransferPage : public GlobalFixture {
     UseSpy();
     Connect(2);
   }
-  void Choose(GlbList list, const char* item) { page().ContextualMenuAction(list, item); }
+  ui::ListBox* ListOf(GlbList list) {
+    switch (list) {
+      case GlbList::kGeneral: return page().Lbx_GlbMidi;
+      case GlbList::kDevices: return page().Lbx_GlbDev;
+      case GlbList::kSysEx: return page().Lbx_GlbSys;
+      case GlbList::kAudio: return page().Lbx_GlbAud;
+      case GlbList::kOthers: return page().Lbx_GlbOth;
+    }
+    return nullptr;
+  }
+  // A right-click on the list, and `item` chosen in its menu.
+  void Choose(GlbList list, const char* item) {
+    prompter.menuAnswers.push_back(item);
+    RightClick(ListOf(list));
+  }
+  // The items the list's menu offers now ("" when no menu opens).
+  QString MenuItems(GlbList list) {
+    const qsizetype before = prompter.texts(Kind::Menu).size();
+    prompter.menuAnswers.push_back("");
+    RightClick(ListOf(list));
+    const QStringList menus = prompter.texts(Kind::Menu);
+    if (menus.size() == before) {
+      prompter.menuAnswers.pop_back();
+      return {};
+    }
+    return menus.back();
+  }
   // What an earlier transfer may have left in the shared buffer.
   void FillBufferWithLeftovers() { m().BufferData.fill(0x5A); }
   void FailReads() { unit.addFault(match::Kind(RequestKind::RecordRead), Fault::Silent, 1); }
@@ -30,18 +57,19 @@ TEST_F(TransferPage, MenusOfferReadAndWriteOnlyWithAUnitInNormalMode) {
                                                    {GlbList::kOthers, "OTHERS"}};
   for (const auto& [list, name] : lists) {
     const QString n = QString::fromLatin1(name);
-    EXPECT_EQ(page().MenuItems(list), (QStringList{"Read " + n + " from Zandorvik", "Write " + n + " to Zandorvik"}));
+    EXPECT_EQ(MenuItems(list), "Read " + n + " from Zandorvik|Write " + n + " to Zandorvik");
   }
   for (int connectState : {0, 1}) {
     Connect(connectState);
-    for (const auto& [list, name] : lists) EXPECT_TRUE(page().MenuItems(list).isEmpty()) << name;
+    for (const auto& [list, name] : lists) EXPECT_TRUE(MenuItems(list).isEmpty()) << name;
   }
   // Without items no menu opens; with them the menu's choice runs.
-  emit page().Lbx_GlbAud->contextMenuAt(2, QPoint());
+  prompter.shown.clear();
+  RightClick(page().Lbx_GlbAud);
   EXPECT_TRUE(prompter.texts(Kind::Menu).isEmpty());
   Connect(2);
   prompter.menuAnswers.push_back("Something else");
-  emit page().Lbx_GlbAud->contextMenuAt(2, QPoint());
+  RightClick(page().Lbx_GlbAud);
   EXPECT_EQ(prompter.texts(Kind::Menu), QStringList{"Read AUDIO from Zandorvik|Write AUDIO to Zandorvik"});
   EXPECT_TRUE(unit.received().empty()) << "an unknown item does nothing";
 }

@@ -370,14 +370,14 @@ TEST_F(PresetList, CopyToAsksTheDialogAndTheTimerActsOnItsAnswer) {
   EXPECT_EQ(page().Tmr_CopyPst->interval(), 50);
 
   const DeviceImage before = m().image();
-  page().Tmr_CopyPst_Action();  // cancelled: nothing copied, nothing said
+  Tick(page().Tmr_CopyPst);  // cancelled: nothing copied, nothing said
   EXPECT_FALSE(page().Tmr_CopyPst->isActive());
   EXPECT_EQ(m().CopyDone, 0);
   EXPECT_TRUE(m().image() == before);
   EXPECT_NE(Status(), "Copy completed");
 
   page().Tmr_CopyPst->start();
-  page().Tmr_CopyPst_Action();  // no answer yet: the tick waits
+  Tick(page().Tmr_CopyPst);  // no answer yet: the tick waits
   EXPECT_TRUE(page().Tmr_CopyPst->isActive());
 
   // Confirmed in the dialog: the title part of preset 4 to preset 900.
@@ -385,7 +385,7 @@ TEST_F(PresetList, CopyToAsksTheDialogAndTheTimerActsOnItsAnswer) {
   prompter.modalActions.push_back(ScriptedPrompter::CopyTo(900, PartTtl));
   Menu("Copy to");
   EXPECT_EQ(m().CopyDone, CopyConfirmed);
-  page().Tmr_CopyPst_Action();
+  Tick(page().Tmr_CopyPst);
   EXPECT_FALSE(page().Tmr_CopyPst->isActive());
   EXPECT_EQ(m().TtlPst[900], m().TtlPst[3]);
   EXPECT_EQ(Status(), "Copy completed");
@@ -414,7 +414,7 @@ TEST_P(PresetCopy, CopiesThePartToTheTargetsAndShowsTheirTitles) {
   m().CopyAdd = c.add;
   m().CopyArea = c.area;
   m().CopyDone = 2;
-  page().Tmr_CopyPst_Action();
+  Tick(page().Tmr_CopyPst);
 
   EXPECT_FALSE(page().Tmr_CopyPst->isActive());
   EXPECT_EQ(m().CopyDone, 0);
