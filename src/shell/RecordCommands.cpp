@@ -114,7 +114,8 @@ QString RecordOperation::FailureText() const {
 
 QString TransferName(std::int64_t area, std::int64_t record) {
   if (area == AreaSys) return "MIDI SysEx";
-  const QString name = RecordInWords(static_cast<int>(area), record);
+  // The one-record areas: the index asks for the quiet double read of the global record, say.
+  const QString name = RecordInWords(static_cast<int>(area), area >= AreaPgTtl ? 0 : record);
   return name.isEmpty() ? QString("Record %1 of area %2").arg(record).arg(area) : name;
 }
 

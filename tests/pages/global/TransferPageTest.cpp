@@ -1,5 +1,7 @@
 // The context menus and the transfers they start, against the unit emulator: complete reads land
 // in the image and show; incomplete ones change nothing, send nothing and say so.
+#include <QTest>
+
 #include "GlobalFixture.h"
 #include "model/Helpers.h"
 #include "model/Layout.h"
@@ -277,6 +279,66 @@ TEST_F(TransferPage, SysExReadIsTakenWholeOrNotAtAll) {
   EXPECT_EQ(img().DataSys, unit.memory().DataSys);
   EXPECT_EQ(Cell(page().Lbx_GlbSys, 63, 1), "3F");
   EXPECT_EQ(Status(), "Reading completed.");
+}
+
+}  // namespace
+}  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+// While a transfer waits on the unit the page takes no input: a title typed then is refused, not
+// stored and wiped, and a failed read leaves the image, the list and the field as they were.
+TEST_F(TransferPage, ATitleTypedWhileTheDeviceListIsReadIsRefusedAndAFailedReadIsToldInABox) {
+  page().show();
+  page().Lbx_GlbDev->selectRow(3);
+  const auto before = std::make_unique<DeviceImage>(img());
+  unit.addFault(match::ReadChunk(AreaDevInfo, 0, 1), Fault::Silent);
+  bool typed = false;
+  time.onYield = [&](int) {
+    if (typed) return;
+    typed = true;
+    EXPECT_FALSE(page().Txf_GlbDevTtl->isEnabled()) << "the page shows it is busy";
+    QTest::keyClicks(page().Txf_GlbDevTtl, "Typed");
+  };
+  Choose(GlbList::kDevices, "Read Device List from Zandorvik");
+  time.onYield = nullptr;
+  ASSERT_TRUE(typed);
+  EXPECT_TRUE(img() == *before);
+  EXPECT_EQ(page().Txf_GlbDevTtl->text(), "Device.04") << "the field shows what the image holds";
+  EXPECT_EQ(Cell(page().Lbx_GlbDev, 3, 1), "Device.04");
+  EXPECT_TRUE(page().isEnabled());
+  EXPECT_EQ(Status(), "Reading failed.");
+  EXPECT_EQ(prompter.texts(Kind::Caution),
+            QStringList{"Reading from Zandorvik failed.\nRead: Device Titles.\nNot read: Device List (Zandorvik "
+                        "gave no complete answer).\nThe editor's data has not been changed."});
+}
+
+// A section write sends the unit's record with only the section as it stood when the user asked;
+// a choice tried in another section while it waits is refused. An unanswered write is told.
+TEST_F(TransferPage, ASectionWriteSendsOnlyItsSectionAndAnUnansweredOneIsToldInABox) {
+  page().show();
+  for (int b = 0; b < 64; ++b) unit.memory().DataGlb[static_cast<std::size_t>(b)] = 1;
+  img().DataGlb.fill(0);
+  page().DisplayInitial();
+  QTest::mouseClick(page().Lbx_GlbOth->viewport(), Qt::LeftButton, {},
+                    page().Lbx_GlbOth->visualRect(page().Lbx_GlbOth->model()->index(2, 1)).center());
+  ASSERT_EQ(state().RowOth, 2);
+  unit.addFault(match::WriteChunk(AreaGlb, 0, 0), Fault::Silent);
+  time.onYield = [&](int) {
+    QTest::keyClick(page().Dcb_GlbOth, Qt::Key_Down);  // an OTHERS choice while AUDIO is written
+  };
+  Choose(GlbList::kAudio, "Write AUDIO to Zandorvik");
+  time.onYield = nullptr;
+  for (int b = 0; b < 64; ++b) {
+    const Byte expected = b >= 17 && b <= 24 ? 0 : 1;
+    EXPECT_EQ(unit.memory().DataGlb[static_cast<std::size_t>(b)], expected) << "unit byte " << b;
+    EXPECT_EQ(img().DataGlb[static_cast<std::size_t>(b)], expected) << "image byte " << b;
+  }
+  EXPECT_EQ(Status(), "Writing failed.");
+  EXPECT_EQ(prompter.texts(Kind::Caution),
+            QStringList{"Writing to Zandorvik failed.\nRead: Global Record.\nSent, but Zandorvik did not answer: "
+                        "Global Record. Zandorvik may hold it incomplete."});
 }
 
 }  // namespace

@@ -450,3 +450,43 @@ INSTANTIATE_TEST_SUITE_P(Targets, PresetCopy,
 
 }  // namespace
 }  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+// The read redraws the preset it read, even when the page shows another one by the time it ends
+// (the whole image redisplayed while it waited), and the page is busy only while it waits.
+TEST_F(PresetList, AReadRefreshesThePresetItReadNotTheOneShownAfterIt) {
+  Connect(2);
+  Select(6);
+  const char title[] = "Read from unit  ";
+  unit.memory().DataPst[6] = m().DataPst[6];
+  for (int i = 0; i < 16; ++i) unit.memory().DataPst[6][176 + i] = static_cast<Byte>(title[i]);
+  bool busy = false;
+  int turns = 0;
+  time.onYield = [&](int) {
+    busy = !page().isEnabled();
+    if (turns++ == 0) main->DisplayLoad();  // the page now shows preset 1
+  };
+  Menu("Read from Zandorvik");
+  time.onYield = nullptr;
+  EXPECT_TRUE(busy);
+  EXPECT_TRUE(page().isEnabled());
+  EXPECT_EQ(page().Lbx_PstPst->cell(6, 1), "Read from unit");
+  EXPECT_EQ(state().RowPst, 0);
+  EXPECT_EQ(page().Txf_PstPstTtl->text(), "Preset.001") << "the preset shown keeps its own title";
+}
+
+TEST_F(PresetList, AnUnansweredWriteIsToldInABox) {
+  Connect(2);
+  Select(1);
+  unit.addFault(match::WriteChunk(AreaPst, 1, 2), Fault::Silent);
+  Menu("Write to Zandorvik");
+  EXPECT_EQ(Status(), "Writing failed.");
+  EXPECT_EQ(prompter.texts(Kind::Caution),
+            QStringList{"Writing to Zandorvik failed.\nSent, but Zandorvik did not answer: Preset 002. Zandorvik may "
+                        "hold it incomplete."});
+}
+
+}  // namespace
+}  // namespace zv::test

@@ -226,3 +226,70 @@ TEST_F(SwitchTransfer, TheBoardIsQuietWhileATransferRuns) {
 
 }  // namespace
 }  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+// Everything the switch page shows, as text: what a user reads off the screen.
+QStringList Screen(Ctn_Sw& p) {
+  QStringList shown;
+  for (const QWidget* w : p.findChildren<QWidget*>()) {
+    if (const auto* popup = qobject_cast<const QComboBox*>(w)) {
+      shown << w->objectName() + "=" + popup->currentText() + (popup->isEnabled() ? "" : " (off)");
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(w)) {
+      shown << w->objectName() + "=" + field->text();
+    } else if (const auto* list = qobject_cast<const ui::ListBox*>(w)) {
+      QString rows;
+      for (int r = 0; r < list->rowCount(); ++r) {
+        for (int c = 0; c < list->model()->columnCount(); ++c) rows += list->cell(r, c) + "|";
+      }
+      shown << w->objectName() + "=" + rows + QString::number(list->selectedRow());
+    } else if (const auto* oval = qobject_cast<const ui::Oval*>(w)) {
+      shown << w->objectName() + "=" + oval->fillColor().name();
+    }
+  }
+  return shown;
+}
+
+// While a switch is written the page takes no choice it would drop: the LED and a MIDI message
+// chosen then are refused, and the screen equals what showing the switch again draws.
+TEST_F(SwitchTransfer, ChoicesDuringAWriteAreRefusedAndTheScreenShowsTheImage) {
+  main->show();
+  main->ActMainBtn(3);
+  SetPress(65, 1, 0, 3);  // page 6, switch 6: a preset switch with a purple LED
+  Select(5, 5);
+  QTest::mouseClick(page().Lbx_SwMidi->viewport(), Qt::LeftButton, {},
+                    page().Lbx_SwMidi->visualRect(page().Lbx_SwMidi->model()->index(2, 1)).center());
+  const auto record = rec(65);
+  int turns = 0;
+  time.onYield = [&](int) {
+    ++turns;
+    QTest::keyClick(page().Dcb_SwProp3, Qt::Key_Down);  // the LED
+    QTest::keyClick(page().Dcb_SwMidi1, Qt::Key_Down);  // the message type
+    QTest::mouseClick(page().Lbx_SwMidi->viewport(), Qt::LeftButton, {},
+                      page().Lbx_SwMidi->visualRect(page().Lbx_SwMidi->model()->index(5, 1)).center());
+  };
+  Menu(5, "Write to Zandorvik");
+  time.onYield = nullptr;
+  ASSERT_GT(turns, 1);
+  EXPECT_EQ(rec(65), record) << "no choice reached the image";
+  EXPECT_EQ(unit.memory().DataSw[65], record) << "the switch went as it stood when asked";
+  const QStringList afterWrite = Screen(page());
+  QTest::mouseClick(page().Ovl_SwSw06, Qt::LeftButton);  // show the switch again
+  EXPECT_EQ(afterWrite, Screen(page()));
+  EXPECT_EQ(page().Dcb_SwProp3->currentText(), "Purple");
+  EXPECT_TRUE(prompter.texts(Kind::Caution).isEmpty());
+}
+
+// An unanswered switch write is told in one box, with the page titles written after it.
+TEST_F(SwitchTransfer, AnUnansweredWriteIsToldInABoxOnce) {
+  Select(0, 0);
+  unit.addFault(match::WriteChunk(AreaSw, 0, 1), Fault::Silent);
+  Menu(0, "Write to Zandorvik");
+  EXPECT_EQ(Status(), "Writing failed.");
+  ASSERT_EQ(prompter.texts(Kind::Caution).size(), 1);
+  EXPECT_TRUE(prompter.texts(Kind::Caution)[0].contains("Sent, but Zandorvik did not answer: Switch Pg.1 Sw.01."));
+}
+
+}  // namespace
+}  // namespace zv::test
