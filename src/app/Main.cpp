@@ -232,10 +232,15 @@ void Main::ResetConnect() {
 bool Main::BeginTransfer(TransferKind kind) {
   if (transfer_) return false;
   transfer_ = kind;
+  // A byte edited or applied in the service window could land in the record on its way.
+  if (secret_ && kind == TransferKind::Record) secret_->setEnabled(false);
   return true;
 }
 
-void Main::EndTransfer() { transfer_.reset(); }
+void Main::EndTransfer() {
+  transfer_.reset();
+  if (secret_) secret_->setEnabled(true);
+}
 
 void Main::ShowCopyWindow() {
   if (copy_) return;  // modal: at most one is open, and its request is the one under way
@@ -250,6 +255,7 @@ void Main::ShowServiceWindow() {
     secret_ = new WindowSecret(*this);
     secret_->setAttribute(Qt::WA_DeleteOnClose);
   }
+  secret_->setEnabled(transfer_ != TransferKind::Record);
   secret_->show();
   secret_->raise();
   secret_->activateWindow();

@@ -58,9 +58,10 @@ class Main final : public QWidget, public IShell {
   std::optional<TransferKind> RunningTransfer() const override { return transfer_; }
   std::int64_t HidError() const override { return hidError_; }
   void SetHidError(std::int64_t value) override { hidError_ = value; }
-  bool DeviceRead(std::int64_t area, std::int64_t record) override;
-  bool DeviceWrite(std::int64_t area, std::int64_t record) override;
-  bool DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) override;
+  TransferOutcome DeviceRead(std::int64_t area, std::int64_t record) override;
+  TransferOutcome DeviceWrite(std::int64_t area, std::int64_t record) override;
+  TransferOutcome DeviceReadTo(std::int64_t area, std::int64_t record, DeviceImage& target) override;
+  TransferOutcome DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) override;
   void RecallPst(std::int64_t preset) override;
   void SendHld() override;
   void SendRls() override;

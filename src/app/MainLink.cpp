@@ -3,7 +3,7 @@
 #include "device/Link.h"
 #include "model/ImageAreas.h"
 #include "pages/transfer/Ctn_Trn.h"
-#include "shell/RecordNames.h"
+#include "shell/StatusTexts.h"
 #include "widgets/Look.h"
 
 namespace zv {
@@ -59,59 +59,68 @@ void Main::EndRecordTransfer() {
   StartConnectTimer();
 }
 
-bool Main::DeviceRead(std::int64_t area, std::int64_t record) {
-  if (!IsArea(area)) return false;
+TransferOutcome Main::DeviceRead(std::int64_t area, std::int64_t record) {
+  return DeviceReadTo(area, record, *module_);
+}
+
+TransferOutcome Main::DeviceReadTo(std::int64_t area, std::int64_t record, DeviceImage& target) {
+  using Failure = TransferOutcome::Failure;
+  if (!IsArea(area)) return {Failure::NoAnswer, record};
   TransferScope scope(*this, TransferKind::Record);
   if (!scope.held()) {
-    SetStatus("Reading failed: another transfer with Zandorvik is running. The editor's data has not been changed.");
-    return false;
+    SetStatus(status::kReadingFailed);
+    return {Failure::Busy};
   }
   Module1& m = *module_;
   std::unique_ptr<device::HidDevice> unit = OpenForRecordTransfer();
   if (!unit) {
-    SetStatus("Reading failed: Zandorvik could not be reached. The editor's data has not been changed.");
-    return false;
+    SetStatus(status::kReadingFailed);
+    return {Failure::Unreachable};
   }
   device::Session session(*unit, time_);
-  const device::RecordOutcome outcome = device::ReadRecord(session, m, m.BufferData, static_cast<int>(area), record);
-  // A failed read has changed nothing, so the page must not take anything from it.
+  const device::RecordOutcome outcome =
+      device::ReadRecord(session, target, m.BufferData, static_cast<int>(area), record);
+  // A failed read has changed nothing, so the caller must not take anything from it.
   if (!outcome.complete) {
-    SetStatus("Reading failed: no complete answer for " + RecordInWords(static_cast<int>(area), outcome.record) +
-              ". The editor's data has not been changed.");
+    SetStatus(status::kReadingFailed);
   } else if (area != AreaPgTtl && !(area == AreaGlb && record != 0)) {
-    SetStatus("Reading completed.");
+    SetStatus(status::kReadingCompleted);
   }
   if (outcome.complete && area == AreaSec) {
-    m.DataSec[16] = static_cast<Byte>(m.Version[0]);
-    m.DataSec[17] = static_cast<Byte>(m.Version[1]);
+    target.DataSec[16] = static_cast<Byte>(m.Version[0]);
+    target.DataSec[17] = static_cast<Byte>(m.Version[1]);
   }
   EndRecordTransfer();
-  return outcome.complete;
+  if (!outcome.complete) return {Failure::NoAnswer, outcome.record};
+  return {};
 }
 
-bool Main::DeviceWrite(std::int64_t area, std::int64_t record) { return DeviceWriteFrom(area, record, *module_); }
+TransferOutcome Main::DeviceWrite(std::int64_t area, std::int64_t record) {
+  return DeviceWriteFrom(area, record, *module_);
+}
 
-bool Main::DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) {
-  if (!IsArea(area)) return false;
+TransferOutcome Main::DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) {
+  using Failure = TransferOutcome::Failure;
+  if (!IsArea(area)) return {Failure::Unreachable};
   TransferScope scope(*this, TransferKind::Record);
   if (!scope.held()) {
-    SetStatus("Writing failed: another transfer with Zandorvik is running. Nothing was sent.");
-    return false;
+    SetStatus(status::kWritingFailed);
+    return {Failure::Busy};
   }
+  // The record as it stands now: what changes during the settle pause is not sent.
+  const auto asked = std::make_unique<DeviceImage>(source);
   std::unique_ptr<device::HidDevice> unit = OpenForRecordTransfer();
   if (!unit) {
-    SetStatus("Writing failed: Zandorvik could not be reached. Nothing was sent.");
-    return false;
+    SetStatus(status::kWritingFailed);
+    return {Failure::Unreachable};
   }
   device::Session session(*unit, time_);
-  const device::RecordOutcome outcome = device::WriteRecord(session, source, static_cast<int>(area), record);
+  const device::RecordOutcome outcome = device::WriteRecord(session, *asked, static_cast<int>(area), record);
   // The record went out whole all the same; only whether the unit took all of it is unknown.
-  SetStatus(outcome.complete
-                ? QString("Writing completed.")
-                : "Writing failed: no answer for " + RecordInWords(static_cast<int>(area), outcome.record) +
-                      ", which Zandorvik may hold incomplete.");
+  SetStatus(outcome.complete ? status::kWritingCompleted : status::kWritingFailed);
   EndRecordTransfer();
-  return outcome.complete;
+  if (!outcome.complete) return {Failure::NoAnswer, outcome.record};
+  return {};
 }
 
 void Main::RecallPst(std::int64_t preset) {

@@ -17,6 +17,21 @@ namespace zv {
 
 enum class TransferKind { Record, BulkLoad, Dump, Firmware };
 
+// How one record transfer went.
+struct TransferOutcome {
+  enum class Failure {
+    None,
+    Busy,         // another transfer with the unit was running: nothing was sent
+    Unreachable,  // the unit could not be opened: nothing was sent
+    NoAnswer,     // an answer was missing at `record` (a read took nothing; a write went out whole)
+  };
+  Failure failure = Failure::None;
+  std::int64_t record = -1;  // where the missing answer was (NoAnswer)
+
+  bool complete() const { return failure == Failure::None; }
+  explicit operator bool() const { return complete(); }
+};
+
 class IShell {
  public:
   virtual ~IShell() = default;
@@ -51,13 +66,17 @@ class IShell {
   virtual std::int64_t HidError() const = 0;
   virtual void SetHidError(std::int64_t value) = 0;
 
-  // Record transfers and single requests. DeviceRead/DeviceWrite return true when every request
-  // was answered; a caller merging a read into the image refuses an incomplete one.
-  virtual bool DeviceRead(std::int64_t area, std::int64_t record) = 0;
-  virtual bool DeviceWrite(std::int64_t area, std::int64_t record) = 0;
-  // The same, sending the record from `source` instead of the image (a block merged for sending
-  // only); the image is not changed.
-  virtual bool DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) = 0;
+  // Record transfers and single requests. DeviceRead/DeviceWrite are complete when every request
+  // was answered; an incomplete read has changed nothing. The status line says "Reading failed." or
+  // "Writing failed." then; the caller tells the details.
+  virtual TransferOutcome DeviceRead(std::int64_t area, std::int64_t record) = 0;
+  virtual TransferOutcome DeviceWrite(std::int64_t area, std::int64_t record) = 0;
+  // The same, landing the record in `target` instead of the image (areas 4 and 8 still land in
+  // BufferData), so that a caller can take several records together or not at all.
+  virtual TransferOutcome DeviceReadTo(std::int64_t area, std::int64_t record, DeviceImage& target) = 0;
+  // The same, sending the record from `source` instead of the image (a snapshot, or a block merged
+  // for sending only). The record is taken from `source` before the settle pause.
+  virtual TransferOutcome DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) = 0;
   virtual void RecallPst(std::int64_t preset) = 0;
   virtual void SendHld() = 0;
   virtual void SendRls() = 0;

@@ -23,7 +23,7 @@ TEST_F(Records, WriteSendsThePresetAndSaysSo) {
   Connect();
   m().DataPst[4][100] = 0x5A;
   main->StopConnectTimer();
-  EXPECT_TRUE(main->DeviceWrite(AreaPst, 4));
+  EXPECT_TRUE(main->DeviceWrite(AreaPst, 4).complete());
 
   const std::vector<RequestKind> expected = {RequestKind::Hold,       RequestKind::WriteHeader, RequestKind::WriteChunk,
                                              RequestKind::WriteChunk, RequestKind::WriteChunk,  RequestKind::Release,
@@ -41,7 +41,7 @@ TEST_F(Records, WriteSendsThePresetAndSaysSo) {
 TEST_F(Records, ReadOfTheGlobalPresetLandsInRecord900) {
   Connect();
   unit.memory().DataPst[900].fill(0x11);
-  EXPECT_TRUE(main->DeviceRead(AreaPst, 900));
+  EXPECT_TRUE(main->DeviceRead(AreaPst, 900).complete());
   EXPECT_EQ(unit.received()[1], device::RecordReadRequest(AreaPst, 900));
   EXPECT_EQ(m().DataPst[900], unit.memory().DataPst[900]);
   EXPECT_EQ(main->Status(), "Reading completed.");
@@ -58,13 +58,14 @@ TEST_F(Records, AMissingOrShortChunkIsReportedAndChangesNothing) {
     unit.addFault(match::ReadChunk(AreaPst, 4, 1), fault);
     unit.addFault(match::ReadChunk(AreaSec, 0, 0), fault);
     main->SetStatus("before");
-    EXPECT_FALSE(main->DeviceRead(AreaPst, 4));
-    EXPECT_EQ(main->Status(),
-              "Reading failed: no complete answer for Preset 005. The editor's data has not been changed.");
+    const TransferOutcome outcome = main->DeviceRead(AreaPst, 4);
+    EXPECT_EQ(outcome.failure, TransferOutcome::Failure::NoAnswer);
+    EXPECT_EQ(outcome.record, 4);
+    EXPECT_EQ(main->Status(), "Reading failed.");
     EXPECT_EQ(unit.count(RequestKind::Release), 1u);
     EXPECT_EQ(m().ConnectDeviceOld, 0);
     EXPECT_TRUE(main->Tmr_Connect->isActive());
-    EXPECT_FALSE(main->DeviceRead(AreaSec, 0));  // not even the version stamp is written
+    EXPECT_FALSE(main->DeviceRead(AreaSec, 0).complete());  // not even the version stamp is written
     EXPECT_TRUE(m().image() == before);
   }
 }
@@ -72,8 +73,10 @@ TEST_F(Records, AMissingOrShortChunkIsReportedAndChangesNothing) {
 TEST_F(Records, AWriteWithAMissingAnswerSaysTheRecordMayBeIncomplete) {
   Connect();
   unit.addFault(match::WriteHeader(AreaPst, 4), Fault::Late);
-  EXPECT_FALSE(main->DeviceWrite(AreaPst, 4));
-  EXPECT_EQ(main->Status(), "Writing failed: no answer for Preset 005, which Zandorvik may hold incomplete.");
+  const TransferOutcome outcome = main->DeviceWrite(AreaPst, 4);
+  EXPECT_EQ(outcome.failure, TransferOutcome::Failure::NoAnswer);
+  EXPECT_EQ(outcome.record, 4);
+  EXPECT_EQ(main->Status(), "Writing failed.");
   EXPECT_EQ(unit.memory().DataPst[4], m().DataPst[4]);
 }
 
@@ -82,7 +85,7 @@ TEST_F(Records, PageTitleReadFillsTheBufferQuietly) {
   unit.memory().DataPgTtl.fill('Q');
   const auto titles = m().DataPgTtl;
   main->SetStatus("before");
-  EXPECT_TRUE(main->DeviceRead(AreaPgTtl, 0));
+  EXPECT_TRUE(main->DeviceRead(AreaPgTtl, 0).complete());
   EXPECT_EQ(main->Status(), "before");
   EXPECT_EQ(m().DataPgTtl, titles);
   for (int i = 0; i < 256; ++i) ASSERT_EQ(m().BufferData[i], 'Q');
@@ -91,7 +94,7 @@ TEST_F(Records, PageTitleReadFillsTheBufferQuietly) {
 TEST_F(Records, ServiceBlockReadKeepsTheEditorsVersionStamp) {
   Connect();
   unit.memory().DataSec.fill(9);
-  EXPECT_TRUE(main->DeviceRead(AreaSec, 0));
+  EXPECT_TRUE(main->DeviceRead(AreaSec, 0).complete());
   EXPECT_EQ(m().DataSec[0], 9);
   EXPECT_EQ(m().DataSec[16], 3);
   EXPECT_EQ(m().DataSec[17], 71);
@@ -102,10 +105,10 @@ TEST_F(Records, WithoutAUnitNothingIsSentAndTheFailureIsSaid) {
   unit.unplug();
   const DeviceImage before = m().image();
   m().ConnectDeviceOld = 2;
-  EXPECT_FALSE(main->DeviceRead(AreaPst, 0));
-  EXPECT_EQ(main->Status(), "Reading failed: Zandorvik could not be reached. The editor's data has not been changed.");
-  EXPECT_FALSE(main->DeviceWrite(AreaPst, 0));
-  EXPECT_EQ(main->Status(), "Writing failed: Zandorvik could not be reached. Nothing was sent.");
+  EXPECT_EQ(main->DeviceRead(AreaPst, 0).failure, TransferOutcome::Failure::Unreachable);
+  EXPECT_EQ(main->Status(), "Reading failed.");
+  EXPECT_EQ(main->DeviceWrite(AreaPst, 0).failure, TransferOutcome::Failure::Unreachable);
+  EXPECT_EQ(main->Status(), "Writing failed.");
   EXPECT_TRUE(unit.received().empty());
   EXPECT_TRUE(m().image() == before);
   EXPECT_EQ(m().ConnectDeviceOld, 2);
@@ -119,13 +122,13 @@ TEST_F(Records, ASecondTransferIsRefusedWhileOneYields) {
   bool pollSent = false;
   time.onYield = [&](int turn) {
     if (turn != 1) return;
-    refused = !main->DeviceWrite(AreaSng, 0);
-    refusalSaid = main->Status() == "Writing failed: another transfer with Zandorvik is running. Nothing was sent.";
+    refused = main->DeviceWrite(AreaSng, 0).failure == TransferOutcome::Failure::Busy;
+    refusalSaid = main->Status() == "Writing failed.";
     const std::size_t before = unit.received().size();
     main->Tmr_Connect_Action();
     pollSent = unit.received().size() != before;
   };
-  EXPECT_TRUE(main->DeviceRead(AreaSet, 3));
+  EXPECT_TRUE(main->DeviceRead(AreaSet, 3).complete());
   EXPECT_TRUE(refused);
   EXPECT_TRUE(refusalSaid);
   EXPECT_FALSE(pollSent);

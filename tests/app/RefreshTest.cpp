@@ -12,6 +12,7 @@
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
+#include "support_ui/Drive.h"
 #include "support_ui/PageProbe.h"
 #include "widgets/ListBox.h"
 
@@ -148,9 +149,9 @@ TEST_F(Refresh, ACopyShowsTheTargetsNewTitleEverywhere) {
   Copy(
       [&] {
         prompter.menuAnswers.push_back("Copy to");
-        pst.Lbx_PstPst_ContextMenu({});
+        RightClick(pst.Lbx_PstPst);
       },
-      [&] { pst.Tmr_CopyPst_Action(); }, 901, PartTtl);
+      [&] { Tick(pst.Tmr_CopyPst); }, 901, PartTtl);
   for (int r : {0, 4, 899, 900}) EXPECT_EQ(pst.Lbx_PstPst->cell(r, 1), "Lead") << r;
   for (int r : {4, 899}) EXPECT_EQ(ss.Lbx_SsAvPst->cell(r, 1), "Lead") << r;
   for (int e = 0; e < ss.Lbx_SsPstInSng->rowCount(); ++e)
@@ -159,19 +160,34 @@ TEST_F(Refresh, ACopyShowsTheTargetsNewTitleEverywhere) {
   // A setlist onto the Operation Mode setlist: the OTHERS list names it.
   ss.Lbx_SsSet->selectRow(0);
   Type(ss.Txf_SsSetTtl, "Monday");
-  Copy([&] { ss.Lbx_SsSet_ContextualMenuAction("Copy to"); }, [&] { ss.Tmr_CopySet_Action(); }, 2);
+  Copy(
+      [&] {
+        prompter.menuAnswers.push_back("Copy to");
+        RightClick(ss.Lbx_SsSet);
+      },
+      [&] { Tick(ss.Tmr_CopySet); }, 2);
   EXPECT_EQ(ss.Lbx_SsSet->cell(2, 1), "Monday");
   EXPECT_EQ(glb.Lbx_GlbOth->cell(0, 1), "Monday");
 
   // A switch onto another switch of the board page the preset page shows.
   Type(sw.SelTxf_SwSw[0], "Boost");
-  Copy([&] { sw.Ovl_SwSw_ContextualMenuAction("Copy to"); }, [&] { sw.Tmr_CopySw_Action(); }, 3);
+  Copy(
+      [&] {
+        prompter.menuAnswers.push_back("Copy to");
+        RightClick(sw.SelOvl_SwSw[0]);
+      },
+      [&] { Tick(sw.Tmr_CopySw); }, 3);
   EXPECT_EQ(sw.SelTxf_SwSw[3]->text(), "Boost");
   EXPECT_EQ(pst.Lbl_PstSw04->text(), "Boost");
 
   // A song onto another song: its rows on the songs page.
   Type(ss.Txf_SsSngTtl, "Opener");
-  Copy([&] { ss.Lbx_SsSng_ContextualMenuAction("Copy to"); }, [&] { ss.Tmr_CopySng_Action(); }, 7);
+  Copy(
+      [&] {
+        prompter.menuAnswers.push_back("Copy to");
+        RightClick(ss.Lbx_SsSng);
+      },
+      [&] { Tick(ss.Tmr_CopySng); }, 7);
   EXPECT_EQ(ss.Lbx_SsSng->cell(7, 1), "Opener");
   EXPECT_EQ(ss.Lbx_SsAvSng->cell(7, 1), "Opener");
   EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Modal),

@@ -30,9 +30,16 @@ class ForwardingShell : public IShell {
   std::optional<TransferKind> RunningTransfer() const override { return inner_.RunningTransfer(); }
   std::int64_t HidError() const override { return inner_.HidError(); }
   void SetHidError(std::int64_t value) override { inner_.SetHidError(value); }
-  bool DeviceRead(std::int64_t area, std::int64_t record) override { return inner_.DeviceRead(area, record); }
-  bool DeviceWrite(std::int64_t area, std::int64_t record) override { return inner_.DeviceWrite(area, record); }
-  bool DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) override {
+  TransferOutcome DeviceRead(std::int64_t area, std::int64_t record) override {
+    return inner_.DeviceRead(area, record);
+  }
+  TransferOutcome DeviceWrite(std::int64_t area, std::int64_t record) override {
+    return inner_.DeviceWrite(area, record);
+  }
+  TransferOutcome DeviceReadTo(std::int64_t area, std::int64_t record, DeviceImage& target) override {
+    return inner_.DeviceReadTo(area, record, target);
+  }
+  TransferOutcome DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) override {
     return inner_.DeviceWriteFrom(area, record, source);
   }
   void RecallPst(std::int64_t preset) override { inner_.RecallPst(preset); }

@@ -13,6 +13,7 @@
 #include "pages/preset/Ctn_Pst.h"
 #include "support/FakeTime.h"
 #include "support/UnitEmulator.h"
+#include "support_ui/Drive.h"
 #include "support_ui/ScriptedPrompter.h"
 #include "widgets/Look.h"
 
@@ -77,7 +78,7 @@ void BM_CopyPresetToAll(benchmark::State& state) {
     m.CopyDone = zv::CopyConfirmed;
     page.Tmr_CopyPst->start();
     state.ResumeTiming();
-    page.Tmr_CopyPst_Action();
+    zv::test::Tick(page.Tmr_CopyPst);
     if (state.range(0) != 0) QCoreApplication::processEvents();
   }
   if (m.TtlPst[900] != m.TtlPst[0] || editor.main->Status() != "Copy completed") {

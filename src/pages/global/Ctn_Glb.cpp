@@ -92,7 +92,7 @@ void Ctn_Glb::ShowSetlistTitle(std::int64_t setlist) {
     Lbx_GlbOth->setCell(global::kOthersModeRow, 1, Q(global::OthersCellText(m(), global::kOthersModeRow)));
   }
   // The popup's rows follow the new title; the stored mode stays selected and nothing is written.
-  if (state_.RowOth == global::kOthersModeRow && Dcb_GlbOth->isEnabled()) othBind_->refresh();
+  if (state_.RowOth == global::kOthersModeRow && Dcb_GlbOth->isEnabledTo(this)) othBind_->refresh();
 }
 
 }  // namespace zv

@@ -16,6 +16,7 @@
 
 #include "pages/global/TransferRules.h"
 #include "shell/IShell.h"
+#include "shell/RecordCommands.h"
 #include "widgets/Bindings.h"
 #include "widgets/ListBox.h"
 #include "widgets/Widgets.h"
@@ -53,15 +54,8 @@ class Ctn_Glb : public QWidget {
   void FillAudDcb(std::int64_t row);
   void FillOthDcb(std::int64_t row);
 
-  // ---- Transfers (context menus) ----
-  // Section 0 General Setting, 1 AUDIO, 2 OTHERS. Both act only on a complete read of the unit's
-  // record; otherwise the image stays, nothing is sent and the status line says it failed.
-  void ActReadGlb(std::int64_t section);
-  void ActWriteGlb(std::int64_t section);
-  void ActReadDevices();
-  void ActWriteDevices();
-  void ActReadSysEx();
-  void ActWriteSysEx();
+  // ---- Transfers (the lists' context menus) ----
+  RecordCommands& records(global::GlbList list) { return *records_[static_cast<std::size_t>(list)]; }
 
   // ---- Handlers ----
   bool Lbx_GlbMidi_CellClick(int row, int column);
@@ -75,10 +69,6 @@ class Ctn_Glb : public QWidget {
   void Lbx_GlbAud_Change();
   bool Lbx_GlbOth_CellClick(int row, int column);
   void Lbx_GlbOth_Change();
-  // Context menus: the items offered now (read and write only while ConnectDevice is 2), and the
-  // action of a chosen item by its text (any other text does nothing).
-  QStringList MenuItems(global::GlbList list) const;
-  void ContextualMenuAction(global::GlbList list, const QString& item);
 
   // ---- Controls: members named like their objectName, made by the layout table ----
   ui::RoundBox* Rr_Pst3 = nullptr;
@@ -167,9 +157,15 @@ class Ctn_Glb : public QWidget {
   void WriteDevCells();
   void DevChosen(int column);  // after popup of list column 2..5 wrote its byte
   void DevTitleTyped();
-  // Context menu of a list at a screen position.
-  void ShowContextMenu(global::GlbList list, QPoint globalPos);
-  // The status line after a transfer that did not go through; keeps the link's own failure text.
+  // Transfers (Ctn_GlbTransfer.cpp). Section 0 General Setting, 1 AUDIO, 2 OTHERS. Each acts only
+  // on a complete read of the unit's record; otherwise the image stays and nothing is sent.
+  void SetUpRecordCommands();
+  void ActReadGlb(std::int64_t section, RecordOperation& op);
+  void ShowReadGlb(std::int64_t section);
+  void ActWriteGlb(std::int64_t section, RecordOperation& op);
+  void ActReadDevices(RecordOperation& op);
+  void ShowReadDevices();
+  void ActWriteDevices(RecordOperation& op);
 
   IShell& shell_;
   State state_;
@@ -178,6 +174,7 @@ class Ctn_Glb : public QWidget {
   ui::PopupBinding* audBind_ = nullptr;
   ui::PopupBinding* othBind_ = nullptr;
   ui::TitleBinding* devTitleBind_ = nullptr;
+  std::array<RecordCommands*, 5> records_{};  // by GlbList
 };
 
 }  // namespace zv

@@ -139,9 +139,11 @@ void Ctn_Glb::WireControls() {
                                                 {Lbx_GlbSys, GlbList::kSysEx},
                                                 {Lbx_GlbAud, GlbList::kAudio},
                                                 {Lbx_GlbOth, GlbList::kOthers}};
+  SetUpRecordCommands();
   for (const auto& [list, which] : menus) {
-    connect(list, &ListBox::contextMenuAt, this,
-            [this, which = which](int, QPoint globalPos) { ShowContextMenu(which, globalPos); });
+    RecordCommands* commands = &records(which);
+    connect(list, &ListBox::contextMenuAt, commands,
+            [commands](int, QPoint globalPos) { commands->ShowMenu(globalPos); });
   }
 }
 

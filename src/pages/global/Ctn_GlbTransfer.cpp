@@ -1,5 +1,6 @@
-// The context menus of the five lists and the transfers they start: a section of the global
-// record, the device list (areas 6 and 7) and the SysEx list (area 5).
+// The five lists' record commands and the transfers they make: a section of the global record,
+// the device list (areas 6 and 7) and the SysEx list (area 5).
+#include <memory>
 #include <span>
 
 #include "pages/global/Ctn_Glb.h"
@@ -9,9 +10,10 @@ namespace zv {
 
 using glbpage::Q;
 using global::GlbList;
-using global::MenuAction;
 
 namespace {
+
+constexpr const char* kUnchanged = "The editor's data has not been changed.";
 
 // The unit's global record as the last complete read left it in the shared buffer.
 std::span<const Byte> UnitRecord(const Module1& m) {
@@ -20,74 +22,104 @@ std::span<const Byte> UnitRecord(const Module1& m) {
 
 }  // namespace
 
-QStringList Ctn_Glb::MenuItems(GlbList list) const {
-  QStringList items;
-  for (const std::string& item : global::MenuItems(list, shell_.module().ConnectDevice)) items << Q(item);
-  return items;
-}
-
-void Ctn_Glb::ShowContextMenu(GlbList list, QPoint globalPos) {
-  const QStringList items = MenuItems(list);
-  if (items.isEmpty()) return;  // no unit in normal mode: no menu
-  const QString chosen = shell_.prompter().chooseMenuItem(items, globalPos);
-  if (!chosen.isEmpty()) ContextualMenuAction(list, chosen);
-}
-
-void Ctn_Glb::ContextualMenuAction(GlbList list, const QString& item) {
-  const MenuAction action = global::ActionOf(list, item.toStdString());
-  if (action == MenuAction::kNone) return;
-  const bool read = action == MenuAction::kRead;
-  switch (list) {
-    case GlbList::kDevices: read ? ActReadDevices() : ActWriteDevices(); break;
-    case GlbList::kSysEx: read ? ActReadSysEx() : ActWriteSysEx(); break;
-    default: read ? ActReadGlb(global::SectionOf(list)) : ActWriteGlb(global::SectionOf(list)); break;
+void Ctn_Glb::SetUpRecordCommands() {
+  for (GlbList list : {GlbList::kGeneral, GlbList::kDevices, GlbList::kSysEx, GlbList::kAudio, GlbList::kOthers}) {
+    const global::MenuTexts texts = global::MenuOf(list);
+    RecordCommands::Setup setup;
+    setup.page = this;
+    setup.menu = RecordMenu{Q(texts.read), Q(texts.write), false};
+    switch (list) {
+      case GlbList::kDevices:
+        setup.read.run = [this](RecordOperation& op) { ActReadDevices(op); };
+        setup.read.show = [this](const RecordOperation& op) {
+          if (!op.failed()) ShowReadDevices();
+        };
+        setup.write.run = [this](RecordOperation& op) { ActWriteDevices(op); };
+        break;
+      case GlbList::kSysEx:
+        setup.read.run = [](RecordOperation& op) {
+          if (!op.Read(AreaSys, 0)) op.Note(kUnchanged);
+        };
+        setup.read.show = [this](const RecordOperation& op) {
+          if (op.failed()) return;
+          state_.GlbDisplaying = 1;
+          FillSysLbx();
+          state_.GlbDisplaying = 0;
+        };
+        setup.write.run = [](RecordOperation& op) { op.Write(AreaSys, 0); };
+        break;
+      default: {
+        const int section = global::SectionOf(list);
+        setup.read.run = [this, section](RecordOperation& op) { ActReadGlb(section, op); };
+        setup.read.show = [this, section](const RecordOperation& op) {
+          if (!op.failed()) ShowReadGlb(section);
+        };
+        setup.write.run = [this, section](RecordOperation& op) { ActWriteGlb(section, op); };
+        break;
+      }
+    }
+    records_[static_cast<std::size_t>(list)] = new RecordCommands(shell_, std::move(setup), this);
   }
 }
 
-void Ctn_Glb::ActReadGlb(std::int64_t section) {
+void Ctn_Glb::ActReadGlb(std::int64_t section, RecordOperation& op) {
   if (global::SectionBytes(section).size() <= 0) return;
-  state_.GlbDisplaying = 1;
   // Only a complete record reaches the image; a failed read leaves the section as it was.
-  if (shell_.DeviceRead(AreaGlb, 0) && global::ApplySectionRead(image(), section, UnitRecord(m()))) {
-    switch (section) {
-      case global::kGeneralSection:
-        FillMidiLbx();
-        state_.RowMidi = 0;
-        FillMidiDcb(0);
-        break;
-      case global::kAudioSection:
-        FillAudLbx();
-        state_.RowAud = 0;
-        FillAudDcb(0);
-        shell_.ChangePstOdr();
-        break;
-      default:
-        FillOthLbx();
-        state_.RowOth = 0;
-        FillOthDcb(0);
-        shell_.ChangeSngPis(0);
-        break;
-    }
+  if (!op.Read(AreaGlb, 0)) {
+    op.Note(kUnchanged);
+    return;
+  }
+  global::ApplySectionRead(image(), section, UnitRecord(m()));
+}
+
+void Ctn_Glb::ShowReadGlb(std::int64_t section) {
+  state_.GlbDisplaying = 1;
+  switch (section) {
+    case global::kGeneralSection:
+      FillMidiLbx();
+      state_.RowMidi = 0;
+      FillMidiDcb(0);
+      break;
+    case global::kAudioSection:
+      FillAudLbx();
+      state_.RowAud = 0;
+      FillAudDcb(0);
+      shell_.ChangePstOdr();
+      break;
+    default:
+      FillOthLbx();
+      state_.RowOth = 0;
+      FillOthDcb(0);
+      shell_.ChangeSngPis(0);
+      break;
   }
   state_.GlbDisplaying = 0;
 }
 
-void Ctn_Glb::ActWriteGlb(std::int64_t section) {
+void Ctn_Glb::ActWriteGlb(std::int64_t section, RecordOperation& op) {
   if (global::SectionBytes(section).size() <= 0) return;
   // Read-modify-write: without the unit's complete record nothing is merged and nothing is sent.
-  if (!shell_.DeviceRead(AreaGlb, 1)) {
-    shell_.SetStatus("Writing failed: the global record could not be read from Zandorvik. Nothing was sent.");
+  if (!op.Read(AreaGlb, 1)) {
+    op.Skip(AreaGlb, 0);
+    op.Note(kUnchanged);
     return;
   }
+  // The unit's record with the section as the user left it when asking: nothing else is sent.
+  auto source = std::make_unique<DeviceImage>(op.asked());
+  global::MergeSectionWrite(*source, section, UnitRecord(m()));
+  const TransferOutcome sent = op.WriteFrom(AreaGlb, 0, *source);
+  if (sent.failure == TransferOutcome::Failure::Busy || sent.failure == TransferOutcome::Failure::Unreachable) {
+    op.Note(kUnchanged);
+    return;
+  }
+
+  // The image holds what was sent; the other sections now hold the unit's bytes: show them,
+  // keeping each list's row.
   global::GlbRecord before{};
   std::copy_n(image().DataGlb.begin(), before.size(), before.begin());
-  global::MergeSectionWrite(image(), section, UnitRecord(m()));
+  image().DataGlb = source->DataGlb;
   global::GlbRecord after{};
   std::copy_n(image().DataGlb.begin(), after.size(), after.begin());
-
-  shell_.DeviceWrite(AreaGlb, 0);  // the link reports how it went
-
-  // The other sections now hold the unit's bytes: show them, keeping each list's row.
   const global::SectionRefresh refresh = global::RefreshAfter(before, after);
   state_.GlbDisplaying = 1;
   if (refresh.sections[global::kGeneralSection]) {
@@ -107,14 +139,23 @@ void Ctn_Glb::ActWriteGlb(std::int64_t section) {
   if (refresh.changeSngPis) shell_.ChangeSngPis(0);
 }
 
-void Ctn_Glb::ActReadDevices() {
-  // Titles and entries arrive together or not at all.
-  const auto titles = image().DataDevTtl;
-  if (!shell_.DeviceRead(AreaDevTtl, 0)) return;
-  if (!shell_.DeviceRead(AreaDevInfo, 0)) {
-    image().DataDevTtl = titles;
+void Ctn_Glb::ActReadDevices(RecordOperation& op) {
+  // Titles and entries land together or not at all.
+  auto scratch = std::make_unique<DeviceImage>();
+  if (!op.ReadTo(AreaDevTtl, 0, *scratch)) {
+    op.Skip(AreaDevInfo, 0);
+    op.Note(kUnchanged);
     return;
   }
+  if (!op.ReadTo(AreaDevInfo, 0, *scratch)) {
+    op.Note(kUnchanged);
+    return;
+  }
+  image().DataDevTtl = scratch->DataDevTtl;
+  image().DataDevInfo = scratch->DataDevInfo;
+}
+
+void Ctn_Glb::ShowReadDevices() {
   shell_.ReadTtl();
   state_.GlbDisplaying = 1;
   state_.RowDev = 0;
@@ -125,23 +166,15 @@ void Ctn_Glb::ActReadDevices() {
   shell_.ChangeDev(0);
 }
 
-void Ctn_Glb::ActWriteDevices() {
-  if (!shell_.DeviceWrite(AreaDevTtl, 0)) {
+void Ctn_Glb::ActWriteDevices(RecordOperation& op) {
+  if (!op.Write(AreaDevTtl, 0)) {
     // The title write leaves the unit held for the table; let it go.
     shell_.SendRls();
     shell_.SendRst();
+    op.Skip(AreaDevInfo, 0);
     return;
   }
-  shell_.DeviceWrite(AreaDevInfo, 0);
+  op.Write(AreaDevInfo, 0);
 }
-
-void Ctn_Glb::ActReadSysEx() {
-  if (!shell_.DeviceRead(AreaSys, 0)) return;
-  state_.GlbDisplaying = 1;
-  FillSysLbx();
-  state_.GlbDisplaying = 0;
-}
-
-void Ctn_Glb::ActWriteSysEx() { shell_.DeviceWrite(AreaSys, 0); }
 
 }  // namespace zv

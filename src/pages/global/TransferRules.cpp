@@ -15,10 +15,7 @@ namespace {
 namespace glb = layout::glb;
 using layout::InRange;
 
-struct MenuTexts {
-  std::string_view read;
-  std::string_view write;
-};
+}  // namespace
 
 MenuTexts MenuOf(GlbList list) {
   switch (list) {
@@ -31,7 +28,7 @@ MenuTexts MenuOf(GlbList list) {
   return {};
 }
 
-constexpr std::int64_t kNormalMode = 2;
+namespace {
 
 bool Changed(const GlbRecord& before, const GlbRecord& after, layout::ByteRange r) {
   return !std::equal(before.begin() + r.first, before.begin() + r.last + 1, after.begin() + r.first);
@@ -81,19 +78,6 @@ std::vector<std::string> RowTitles(GlbList list) {
       break;
   }
   return titles;
-}
-
-std::vector<std::string> MenuItems(GlbList list, std::int64_t connectDevice) {
-  if (connectDevice != kNormalMode) return {};
-  const MenuTexts m = MenuOf(list);
-  return {std::string(m.read), std::string(m.write)};
-}
-
-MenuAction ActionOf(GlbList list, std::string_view itemText) {
-  const MenuTexts m = MenuOf(list);
-  if (itemText == m.read) return MenuAction::kRead;
-  if (itemText == m.write) return MenuAction::kWrite;
-  return MenuAction::kNone;
 }
 
 bool ApplySectionRead(DeviceImage& image, std::int64_t section, std::span<const Byte> unitRecord) {

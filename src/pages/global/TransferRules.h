@@ -37,11 +37,12 @@ std::vector<DeviceArea> TransferAreas(GlbList list);
 // Row titles of a list, row 0 first (4, 16, 64, 7 and 10 rows).
 std::vector<std::string> RowTitles(GlbList list);
 
-// Context menu items: read then write, only while connectDevice is 2.
-std::vector<std::string> MenuItems(GlbList list, std::int64_t connectDevice);
-enum class MenuAction { kNone, kRead, kWrite };
-// The action of a chosen item by its exact text; kNone for any other text.
-MenuAction ActionOf(GlbList list, std::string_view itemText);
+// Context menu items of a list: read, then write (offered only while ConnectDevice is 2).
+struct MenuTexts {
+  std::string_view read;
+  std::string_view write;
+};
+MenuTexts MenuOf(GlbList list);
 
 using GlbRecord = std::array<Byte, layout::glb::kBytes>;
 

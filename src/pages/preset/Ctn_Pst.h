@@ -18,6 +18,7 @@
 #include "pages/preset/PresetListRules.h"
 #include "pages/preset/PstMidiControls.h"
 #include "shell/IShell.h"
+#include "shell/RecordCommands.h"
 #include "widgets/Bindings.h"
 #include "widgets/ListBox.h"
 #include "widgets/Widgets.h"
@@ -209,22 +210,18 @@ class Ctn_Pst : public QWidget {
 
   // ---- Handlers (public so tests can drive them as the toolkit would) ----
   void Lbx_PstPst_Change(int row);
-  void Lbx_PstPst_ContextMenu(const QPoint& globalPos);
   void Lbx_PstPst_DragRow(int row);
   void Lbx_PstPst_DragEnter();
   void Lbx_PstPst_DragExit();
   void Lbx_PstPst_DropObjectOnRow(int fromRow, int toRow);
   void Lbx_PstPst_DragEnded();
-  void Tmr_CopyPst_Action();
   void Btn_PstPgDw_Action();
   void Btn_PstPgUp_Action();
   void Cbx_PstHldSw_Action();
   void MouseEnterSw(int swi);
   void MouseDownSw(int swi);
-  // "Set to Default" of record `row` (the page's shown preset), with the refill and the status.
-  void MakeDefault(std::int64_t row);
-  // The menu items, as the context menu offers them (by connection state).
-  QStringList MenuItems() const;
+  // The preset list's record commands (read, write, default, copy).
+  RecordCommands& records() { return *records_; }
 
   struct State {
     std::int64_t PressCanSw[12] = {};  // switch k + 1 of the shown board page can be toggled
@@ -266,9 +263,12 @@ class Ctn_Pst : public QWidget {
   void StepIaPage(int step);  // the IA page buttons: -1 down, +1 up
 
   // List (Ctn_PstList.cpp)
-  void MenuRead();
-  void MenuWrite();
-  void MenuCopy();
+  void SetUpRecordCommands();
+  // "Set to Default" of record `row` (the page's shown preset) and the refill.
+  void MakeDefault(std::int64_t row);
+  // After a read of preset `row`: its title everywhere, and the page when it still shows it.
+  void ShowReadPreset(std::int64_t row);
+  bool CopyShownPreset();
   void SyncDragState();
   void ShowTitleInList(std::int64_t row);
 
@@ -315,6 +315,7 @@ class Ctn_Pst : public QWidget {
 
   IShell& shell_;
   State state_;
+  RecordCommands* records_ = nullptr;
 };
 
 }  // namespace zv

@@ -11,7 +11,6 @@ namespace zv {
 
 namespace {
 
-constexpr int kCopyPeriodMs = 50;
 constexpr QRgb kOvalBorder = 0xFFFFFF;
 constexpr qreal kOvalBorderWidth = 1.5;
 
@@ -160,10 +159,7 @@ void Ctn_Pst::CreateControls() {
   // clang-format on
   ui::BuildPage(*this, kRows);
 
-  Tmr_CopyPst = new QTimer(this);
-  Tmr_CopyPst->setObjectName("Tmr_CopyPst");
-  Tmr_CopyPst->setInterval(kCopyPeriodMs);
-  Tmr_CopyPst->start();  // created running; the main window switches it off at start
+  SetUpRecordCommands();
 
   SelDcb_PstXpdl = {Dcb_PstXpdl1, Dcb_PstXpdl2, Dcb_PstXpdl3, Dcb_PstXpdl4, Dcb_PstXpdl5, Dcb_PstXpdl6};
   SelLbl_PstXpdl = {Lbl_PstXpdl1, Lbl_PstXpdl2, Lbl_PstXpdl3, Lbl_PstXpdl4, Lbl_PstXpdl5, Lbl_PstXpdl6};
@@ -240,8 +236,8 @@ void Ctn_Pst::WireControls() {
   connect(Txf_PstPstTtl, &ui::TitleField::exited, this, clearHelp);
 
   connect(Lbx_PstPst, &ui::ListBox::rowSelected, this, &Ctn_Pst::Lbx_PstPst_Change);
-  connect(Lbx_PstPst, &ui::ListBox::contextMenuAt, this,
-          [this](int, QPoint globalPos) { Lbx_PstPst_ContextMenu(globalPos); });
+  connect(Lbx_PstPst, &ui::ListBox::contextMenuAt, records_,
+          [this](int, QPoint globalPos) { records_->ShowMenu(globalPos); });
   connect(Lbx_PstPst, &ui::ListBox::rowDragStarted, this, &Ctn_Pst::Lbx_PstPst_DragRow);
   connect(Lbx_PstPst, &ui::ListBox::rowDragEntered, this, &Ctn_Pst::Lbx_PstPst_DragEnter);
   connect(Lbx_PstPst, &ui::ListBox::rowDragExited, this, &Ctn_Pst::Lbx_PstPst_DragExit);
@@ -250,8 +246,6 @@ void Ctn_Pst::WireControls() {
   connect(Lbx_PstPst, &ui::ListBox::entered, this,
           help("Click to select a preset. Right-click for copy. Drag and Drop to change the order."));
   connect(Lbx_PstPst, &ui::ListBox::exited, this, clearHelp);
-
-  connect(Tmr_CopyPst, &QTimer::timeout, this, &Ctn_Pst::Tmr_CopyPst_Action);
 }
 
 void Ctn_Pst::BindControls() {

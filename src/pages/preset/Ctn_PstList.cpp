@@ -1,5 +1,5 @@
-// The preset list: selection and recall, the context menu (read, write, default, copy), the copy
-// timer and the reordering of records by drag and drop.
+// The preset list: selection and recall, what its record commands (read, write, default, copy) do
+// with the preset, and the reordering of records by drag and drop.
 #include "model/ImageAreas.h"
 #include "model/Layout.h"
 #include "model/RecordCopy.h"
@@ -17,46 +17,40 @@ void Ctn_Pst::Lbx_PstPst_Change(int row) {
   state_.PstDisplaying = 0;
 }
 
-QStringList Ctn_Pst::MenuItems() const {
-  QStringList items;
-  for (const std::string& item : preset::MenuItems(m().ConnectDevice)) items << QString::fromStdString(item);
-  return items;
+void Ctn_Pst::SetUpRecordCommands() {
+  RecordCommands::Setup setup;
+  setup.page = this;
+  setup.record = [this] { return state_.RowPst; };
+  setup.read.run = [](RecordOperation& op) {
+    if (!op.Read(AreaPst, op.record())) op.Note("The preset in the editor has not been changed.");
+  };
+  setup.read.show = [this](const RecordOperation& op) {
+    if (!op.failed()) ShowReadPreset(op.record());
+  };
+  setup.write.run = [](RecordOperation& op) { op.Write(AreaPst, op.record()); };
+  setup.setDefault = [this] {
+    state_.PstDisplaying = 1;
+    MakeDefault(state_.RowPst);
+    state_.PstDisplaying = 0;
+  };
+  setup.copyKind = KindPst;
+  setup.copyTimerName = "Tmr_CopyPst";
+  setup.copy = [this] { return CopyShownPreset(); };
+  records_ = new RecordCommands(shell_, std::move(setup), this);
+  Tmr_CopyPst = records_->copyTimer();
 }
 
-void Ctn_Pst::Lbx_PstPst_ContextMenu(const QPoint& globalPos) {
-  // Every item acts on the preset the page shows, whichever row was under the pointer.
-  const QString chosen = shell_.prompter().chooseMenuItem(MenuItems(), globalPos);
-  switch (preset::CommandOf(chosen.toStdString())) {
-    case preset::MenuCommand::CopyTo: MenuCopy(); break;
-    case preset::MenuCommand::SetToDefault:
-      state_.PstDisplaying = 1;
-      MakeDefault(state_.RowPst);
-      state_.PstDisplaying = 0;
-      break;
-    case preset::MenuCommand::Read: MenuRead(); break;
-    case preset::MenuCommand::Write: MenuWrite(); break;
-    case preset::MenuCommand::None: break;
-  }
-}
-
-void Ctn_Pst::MenuRead() {
-  // An incomplete read has left the record as it was (the link says so): nothing to show again.
-  if (!shell_.DeviceRead(AreaPst, state_.RowPst)) return;
+void Ctn_Pst::ShowReadPreset(std::int64_t row) {
   shell_.ReadTtl();
   state_.PstDisplaying = 1;
-  ShowTitleInList(state_.RowPst);
-  ShowSelected(true);
-  shell_.ChangePstTtl(state_.RowPst);
+  ShowTitleInList(row);
+  if (state_.RowPst == row) ShowSelected(true);
+  shell_.ChangePstTtl(row);
   state_.PstDisplaying = 0;
-}
-
-void Ctn_Pst::MenuWrite() {
-  shell_.DeviceWrite(AreaPst, state_.RowPst);  // the link reports how it went
 }
 
 void Ctn_Pst::MakeDefault(std::int64_t row) {
   if (row < 0 || row >= preset::kListRows) return;
-  shell_.StopConnectTimer();
   preset::MakeDefault(m(), row);
   // The selected MIDI message goes back to the first, as the message list is rebuilt for it.
   state_.RowMidi = 0;
@@ -64,32 +58,16 @@ void Ctn_Pst::MakeDefault(std::int64_t row) {
   FillPstLbx(state_.RowPst);
   RefillAreas();
   shell_.ChangePstTtl(row);
-  shell_.SetStatus("Default completed.");
-  m().ConnectDeviceOld = 0;
-  shell_.StartConnectTimer();
 }
 
-void Ctn_Pst::MenuCopy() {
-  StartCopyRequest(m(), KindPst);
-  shell_.ShowCopyWindow();
-  Tmr_CopyPst->start();
-}
-
-void Ctn_Pst::Tmr_CopyPst_Action() {
-  switch (TakeCopyAnswer(m())) {
-    case CopyAnswer::Pending: return;
-    case CopyAnswer::Cancelled: Tmr_CopyPst->stop(); return;
-    case CopyAnswer::Confirmed: break;
-  }
-  Tmr_CopyPst->stop();
+bool Ctn_Pst::CopyShownPreset() {
   // The source is the preset the page shows; the copy leaves it as it is, so the page stays.
   const CopyOutcome out = CopyRecords(m(), state_.RowPst);
   if (out.titles) {
     for (int r = out.first; r <= out.last; ++r) ShowTitleInList(r);
   }
   for (int preset : ShellTitleRefreshes(out)) shell_.ChangePstTtl(preset);
-  shell_.SetStatus("Copy completed");
-  shell_.ResetConnect();
+  return true;
 }
 
 // ---- Drag and drop ------------------------------------------------------------------------------

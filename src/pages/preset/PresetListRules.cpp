@@ -37,25 +37,6 @@ std::uint32_t RowBackground(bool selected, bool dragging) {
 
 std::uint32_t RowTextColour(bool selected) { return selected ? 0x000000 : 0xFFFFFF; }
 
-std::vector<std::string> MenuItems(std::int64_t connectDevice) {
-  std::vector<std::string> items;
-  if (connectDevice == 2) {
-    items.emplace_back(kMenuRead);
-    items.emplace_back(kMenuWrite);
-  }
-  items.emplace_back(kMenuDefault);
-  items.emplace_back(kMenuCopy);
-  return items;
-}
-
-MenuCommand CommandOf(std::string_view itemText) {
-  if (itemText == kMenuCopy) return MenuCommand::CopyTo;
-  if (itemText == kMenuDefault) return MenuCommand::SetToDefault;
-  if (itemText == kMenuRead) return MenuCommand::Read;
-  if (itemText == kMenuWrite) return MenuCommand::Write;
-  return MenuCommand::None;
-}
-
 void MakeDefault(Module1& m, std::int64_t row) {
   if (!InRange(row, kListRows)) return;
   DefaultPreset(m, row);

@@ -30,18 +30,6 @@ std::vector<ListRow> PresetListRows(const Module1& m);
 std::uint32_t RowBackground(bool selected, bool dragging);
 std::uint32_t RowTextColour(bool selected);
 
-// Context menu items, in this order: the two unit items only while a unit in normal mode is
-// attached (ConnectDevice 2), then "Set to Default" and "Copy to".
-inline constexpr std::string_view kMenuRead = "Read from Zandorvik";
-inline constexpr std::string_view kMenuWrite = "Write to Zandorvik";
-inline constexpr std::string_view kMenuDefault = "Set to Default";
-inline constexpr std::string_view kMenuCopy = "Copy to";
-std::vector<std::string> MenuItems(std::int64_t connectDevice);
-
-enum class MenuCommand { None, CopyTo, SetToDefault, Read, Write };
-// The command of a chosen item's text; None for any other text.
-MenuCommand CommandOf(std::string_view itemText);
-
 // "Set to Default": record `row` (0..900) takes its factory contents ("Global.Pst" for the global
 // preset) and its title table entry follows. Nothing for another row.
 void MakeDefault(Module1& m, std::int64_t row);

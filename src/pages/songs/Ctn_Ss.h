@@ -18,6 +18,7 @@
 #include "pages/songs/ListMoves.h"
 #include "pages/songs/SsTexts.h"
 #include "shell/IShell.h"
+#include "shell/RecordCommands.h"
 #include "widgets/Bindings.h"
 #include "widgets/ListBox.h"
 #include "widgets/Widgets.h"
@@ -59,16 +60,8 @@ class Ctn_Ss : public QWidget {
   void Lbx_SsAvSng_DoubleClick();
 
   // ---- Record commands of the song list and the setlist list ----
-  // The context menu's items by connection state (one menu for both lists).
-  QStringList ContextualMenuItems() const;
-  void Lbx_SsSng_ContextualMenuAction(const QString& item);
-  void Lbx_SsSet_ContextualMenuAction(const QString& item);
-  // Copy timers' ticks: act once the copy request holds an answer.
-  void Tmr_CopySng_Action();
-  void Tmr_CopySet_Action();
-  // Factory content of one record, then the page shows it.
-  void MakeDefaultSng(std::int64_t song);
-  void MakeDefaultSet(std::int64_t setlist);
+  RecordCommands& songRecords() { return *songRecords_; }
+  RecordCommands& setlistRecords() { return *setlistRecords_; }
 
   // ---- Drag-and-drop of the four draggable lists (the list's own notifications) ----
   void DragRow(songs::DragList list, int row);          // a row drag starts
@@ -155,16 +148,24 @@ class Ctn_Ss : public QWidget {
   void SongTitleTyped();
   void SetlistTitleTyped();
 
-  void ContextMenu(ui::ListBox* list, QPoint globalPos);
-  void ReadSong();
-  void ReadSetlist();
-  void StartCopy(CopyKind kind, QTimer* timer);
+  // Record commands (Ctn_SsRecords.cpp)
+  void SetUpRecordCommands();
+  // Factory content of one record, then the page shows it.
+  void MakeDefaultSng(std::int64_t song);
+  void MakeDefaultSet(std::int64_t setlist);
+  // After a read: the record's rows, and its lists when the page still shows it.
+  void ShowReadSong(std::int64_t song);
+  void ShowReadSetlist(std::int64_t setlist);
+  bool CopySong();
+  bool CopySetlist();
 
   IShell& shell_;
   State state_;
   ui::PopupBinding* bpm_ = nullptr;
   ui::TitleBinding* songTitle_ = nullptr;
   ui::TitleBinding* setlistTitle_ = nullptr;
+  RecordCommands* songRecords_ = nullptr;
+  RecordCommands* setlistRecords_ = nullptr;
 };
 
 }  // namespace zv

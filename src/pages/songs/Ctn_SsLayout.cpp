@@ -13,7 +13,6 @@ namespace zv {
 
 namespace {
 
-constexpr int kCopyPeriodMs = 50;
 constexpr QRgb kDragShade = 0x4F4F4F;  // rows not selected while a row of the list is dragged
 
 using songs::DragList;
@@ -106,14 +105,7 @@ void Ctn_Ss::CreateControls() {
   // Once a row is selected the four draggable lists always keep one.
   for (ui::ListBox* list : {Lbx_SsSng, Lbx_SsPstInSng, Lbx_SsSet, Lbx_SsSngInSet}) list->setRowMustStaySelected(true);
 
-  Tmr_CopySng = new QTimer(this);
-  Tmr_CopySng->setObjectName("Tmr_CopySng");
-  Tmr_CopySet = new QTimer(this);
-  Tmr_CopySet->setObjectName("Tmr_CopySet");
-  for (QTimer* timer : {Tmr_CopySng, Tmr_CopySet}) {
-    timer->setInterval(kCopyPeriodMs);
-    timer->start();
-  }
+  SetUpRecordCommands();
 }
 
 void Ctn_Ss::WireControls() {
@@ -124,8 +116,9 @@ void Ctn_Ss::WireControls() {
   connect(Lbx_SsSngInSet, &ui::ListBox::rowSelected, this, &Ctn_Ss::Lbx_SsSngInSet_Change);
   connect(Lbx_SsAvSng, &ui::ListBox::cellDoubleClicked, this, &Ctn_Ss::Lbx_SsAvSng_DoubleClick);
 
-  for (ui::ListBox* list : {Lbx_SsSng, Lbx_SsSet}) {
-    connect(list, &ui::ListBox::contextMenuAt, this, [this, list](int, QPoint pos) { ContextMenu(list, pos); });
+  for (auto [list, records] : {std::pair{Lbx_SsSng, songRecords_}, std::pair{Lbx_SsSet, setlistRecords_}}) {
+    connect(list, &ui::ListBox::contextMenuAt, records,
+            [records = records](int, QPoint pos) { records->ShowMenu(pos); });
   }
 
   for (DragList kind : {DragList::Songs, DragList::Entries, DragList::Setlists, DragList::Positions}) {
@@ -162,9 +155,6 @@ void Ctn_Ss::WireControls() {
   setlistTitle_ = new ui::TitleBinding(
       Txf_SsSetTtl, [this] { return layout::TitleField(shell_.module(), AreaSet, state_.RowSet); },
       [this] { SetlistTitleTyped(); });
-
-  connect(Tmr_CopySng, &QTimer::timeout, this, &Ctn_Ss::Tmr_CopySng_Action);
-  connect(Tmr_CopySet, &QTimer::timeout, this, &Ctn_Ss::Tmr_CopySet_Action);
 
   // Hints in the help line while the pointer is over a list or a title field.
   const std::pair<ui::ListBox*, std::string_view> listHints[] = {

@@ -1,6 +1,5 @@
 #pragma once
-// Texts shared by the song and setlist rules: numbers, the two cells of a list row, hints, the
-// record lists' context menu and the status texts of the page.
+// Texts shared by the song and setlist rules: numbers, the two cells of a list row and the hints.
 
 #include <cstdint>
 #include <string>
@@ -35,31 +34,5 @@ inline constexpr std::string_view kPositions = "Click to select a song in setlis
 inline constexpr std::string_view kAvailableSongs = "Double-click to select a song.";
 inline constexpr std::string_view kSetlistTitle = "Enter the title of the selected setlist. Up to 16 characters.";
 }  // namespace hint
-
-// Status line texts of the page's own commands.
-inline constexpr std::string_view kDefaultCompleted = "Default completed.";
-inline constexpr std::string_view kCopyCompleted = "Copy completed";
-
-// Context menu of the song list and the setlist list (one menu for both).
-enum class RecordCommand { None, CopyTo, SetToDefault, ReadFromUnit, WriteToUnit };
-
-struct MenuItem {
-  std::string text;
-  RecordCommand command = RecordCommand::None;
-  bool operator==(const MenuItem&) const = default;
-};
-
-inline constexpr std::string_view kMenuRead = "Read from Zandorvik";
-inline constexpr std::string_view kMenuWrite = "Write to Zandorvik";
-inline constexpr std::string_view kMenuDefault = "Set to Default";
-inline constexpr std::string_view kMenuCopy = "Copy to";
-
-// The items in menu order: read and write only while the unit is connected in normal mode
-// (connectDevice 2), then "Set to Default" and "Copy to" always.
-std::vector<MenuItem> RecordMenu(std::int64_t connectDevice);
-
-// The command of a chosen item text, compared with "Copy to", "Set to Default", "Read from
-// Zandorvik" and "Write to Zandorvik" in this order; None for any other text.
-RecordCommand CommandOf(std::string_view itemText);
 
 }  // namespace zv::songs

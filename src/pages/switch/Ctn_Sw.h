@@ -14,6 +14,7 @@
 #include "pages/switch/SwitchBlock.h"
 #include "pages/switch/SwitchBoard.h"
 #include "shell/IShell.h"
+#include "shell/RecordCommands.h"
 #include "widgets/ListBox.h"
 #include "widgets/Widgets.h"
 
@@ -44,13 +45,8 @@ class Ctn_Sw : public QWidget {
   void Btn_SwPgDw_Action();
   void Btn_SwPgUp_Action();
 
-  // ---- Context menu of the ovals, record transfer, default, copy
-  void Ovl_SwSw_ContextMenu(std::int64_t n, const QPoint& globalPos);
-  void Ovl_SwSw_ContextualMenuAction(const QString& item);
-  void ActRead(std::int64_t row);
-  void ActWrite(std::int64_t row);
-  void MakeDefault(std::int64_t n);
-  void Tmr_CopySw_Action();
+  // ---- Record commands of the ovals' context menu (read, write, default, copy)
+  RecordCommands& records() { return *records_; }
 
   // ---- Function editor
   void DisplayProp();
@@ -78,7 +74,6 @@ class Ctn_Sw : public QWidget {
     std::int64_t RowAud = 0, RowMidi = 0, SwDisplaying = 0, TypeSw = 0;
     std::array<sw::AudioEntry, 8> DataSwAud{};                     // working copy of the audio entries
     std::array<std::array<Byte, sw::kMidiBytes>, 8> DataSwMidi{};  // and of the switch MIDI messages
-    bool Transferring = false;  // a switch record read or write runs (it yields to the event loop)
   };
   const State& state() const { return state_; }
 
@@ -154,13 +149,23 @@ class Ctn_Sw : public QWidget {
   // Step 7 of a page step and of ActSw: board, three panels, focus; under the busy flag.
   void RedrawSelected();
   void StepPage(int step);
-  bool Busy() const { return state_.SwDisplaying != 0 || state_.Transferring; }
+  // A read or write of a switch waits on the unit (the page is disabled meanwhile).
+  bool Transferring() const { return records_ && records_->running(); }
+  bool Busy() const { return state_.SwDisplaying != 0 || Transferring(); }
+  // Record commands (Ctn_SwTransfer.cpp)
+  void SetUpRecordCommands();
+  void ActRead(RecordOperation& op);
+  void ShowRead(const RecordOperation& op);
+  void ActWrite(RecordOperation& op);
+  void MakeDefault(std::int64_t n);
+  bool CopySwitch();
   bool Hold() const { return state_.NorHld != 0; }
   void SetHelp(const char* text);
   static void SetLabelColour(QLabel* label, QRgb rgb);
 
   IShell& shell_;
   State state_;
+  RecordCommands* records_ = nullptr;
 };
 
 }  // namespace zv

@@ -1,5 +1,5 @@
 // The switch board: the page's start state, switch selection, switch and page titles, the page
-// steps, the ovals' context menu, the factory default of a switch and the copy timer.
+// steps, the factory default of a switch and the copy of one.
 #include <QSignalBlocker>
 
 #include "model/RecordCopy.h"
@@ -97,7 +97,7 @@ void Ctn_Sw::RedrawSelected() {
 }
 
 void Ctn_Sw::ActSw(std::int64_t n) {
-  if (state_.Transferring || !layout::InRange(n, sw::kSwitches)) return;
+  if (Transferring() || !layout::InRange(n, sw::kSwitches)) return;
   state_.PressSw = n;
   state_.NorHld = 0;
   state_.RowAud = 0;
@@ -108,7 +108,7 @@ void Ctn_Sw::ActSw(std::int64_t n) {
 }
 
 void Ctn_Sw::InSwTxf(std::int64_t n) {
-  if (state_.Transferring || !layout::InRange(n, sw::kSwitches)) return;
+  if (Transferring() || !layout::InRange(n, sw::kSwitches)) return;
   // The field's own switch, whatever is selected: a field that kept the focus across a redisplay
   // stores into the switch it stands for.
   const int row = sw::InSwTxf(shell_.module(), state_.NrPgOnSw, n, ui::ToCodePoints(SelTxf_SwSw[n]->text()));
@@ -116,14 +116,14 @@ void Ctn_Sw::InSwTxf(std::int64_t n) {
 }
 
 void Ctn_Sw::TxF_SwPgTtl_KeyUp() {
-  if (state_.Transferring) return;
+  if (Transferring()) return;
   if (sw::StorePageTitle(shell_.module(), state_.NrPgOnSw, ui::ToCodePoints(TxF_SwPgTtl->text()))) {
     shell_.ChangeSwTtl(sw::SwitchRecord(state_.NrPgOnSw, state_.PressSw));
   }
 }
 
 void Ctn_Sw::StepPage(int step) {
-  if (state_.Transferring) return;
+  if (Transferring()) return;
   const sw::Selection now{static_cast<int>(state_.NrPgOnSw), static_cast<int>(state_.PressSw),
                           static_cast<int>(state_.NorHld), static_cast<int>(state_.RowAud),
                           static_cast<int>(state_.RowMidi)};
@@ -144,73 +144,29 @@ void Ctn_Sw::Btn_SwPgDw_Action() { StepPage(-1); }
 
 void Ctn_Sw::Btn_SwPgUp_Action() { StepPage(+1); }
 
-// ---- Context menu ------------------------------------------------------------------------------
-
-void Ctn_Sw::Ovl_SwSw_ContextMenu(std::int64_t n, const QPoint& globalPos) {
-  if (state_.Transferring) return;
-  // The press of the right button has normally selected the switch already.
-  if (state_.PressSw != n) ActSw(n);
-  QStringList items;
-  for (const sw::MenuEntry& e : sw::ContextMenu(shell_.module().ConnectDevice)) {
-    items << QString::fromUtf8(e.text.data(), static_cast<qsizetype>(e.text.size()));
-  }
-  const QString chosen = shell_.prompter().chooseMenuItem(items, globalPos);
-  if (!chosen.isEmpty()) Ovl_SwSw_ContextualMenuAction(chosen);
-}
-
-void Ctn_Sw::Ovl_SwSw_ContextualMenuAction(const QString& item) {
-  if (state_.Transferring) return;
-  const std::optional<sw::MenuAction> action = sw::MenuActionOf(item.toStdString());
-  if (!action) return;
-  switch (*action) {
-    case sw::MenuAction::CopyTo:
-      StartCopyRequest(shell_.module(), KindSw);
-      shell_.ShowCopyWindow();
-      Tmr_CopySw->start();
-      break;
-    case sw::MenuAction::Default:
-      state_.SwDisplaying = 1;
-      MakeDefault(state_.PressSw);
-      state_.SwDisplaying = 0;
-      break;
-    case sw::MenuAction::Read: ActRead(state_.AddSw); break;
-    case sw::MenuAction::Write: ActWrite(state_.AddSw); break;
-  }
-}
+// ---- Default and copy ----------------------------------------------------------------------------
 
 void Ctn_Sw::MakeDefault(std::int64_t n) {
   Module1& m = shell_.module();
   const std::int64_t page = state_.NrPgOnSw;
   if (!layout::InRange(n, sw::kSwitches)) return;
-  shell_.StopConnectTimer();
   const int row = sw::MakeDefault(m, page, n);
   SetText(SelTxf_SwSw[n], m.TtlSw[page][n]);
   ActSw(n);
   shell_.ChangeSwTtl(row);
-  shell_.SetStatus("Default completed.");
-  m.ConnectDeviceOld = 0;
-  shell_.StartConnectTimer();
 }
 
-// ---- Copy ----------------------------------------------------------------------------------------
-
-void Ctn_Sw::Tmr_CopySw_Action() {
+bool Ctn_Sw::CopySwitch() {
   Module1& m = shell_.module();
-  const CopyAnswer answer = TakeCopyAnswer(m);
-  if (answer == CopyAnswer::Pending) return;
-  Tmr_CopySw->stop();
-  if (answer != CopyAnswer::Confirmed) return;
-
   state_.AddSw = sw::SwitchRecord(state_.NrPgOnSw, state_.PressSw);
   const CopyOutcome out = CopyRecords(m, state_.AddSw);
-  if (!out.copied() || out.kind != KindSw) return;  // a target outside the 96 switches: nothing copied
+  if (!out.copied() || out.kind != KindSw) return false;  // a target outside the 96 switches: nothing copied
   const int target = out.first;
   if (target / sw::kSwitches == state_.NrPgOnSw) {
     SetText(SelTxf_SwSw[target % sw::kSwitches], m.TtlSw[state_.NrPgOnSw][target % sw::kSwitches]);
   }
   for (const int row : ShellTitleRefreshes(out)) shell_.ChangeSwTtl(row);
-  shell_.SetStatus("Copy completed");
-  shell_.ResetConnect();
+  return true;
 }
 
 }  // namespace zv

@@ -12,7 +12,6 @@ namespace zv {
 
 namespace {
 
-constexpr int kCopyPeriodMs = 50;
 constexpr QRgb kNumberGrey = 0x5F5F5F;
 constexpr QRgb kOvalBorder = 0x5A5A5A;
 
@@ -196,9 +195,8 @@ void Ctn_Sw::CreateControls() {
     return c;
   });
 
-  Tmr_CopySw = new QTimer(this);
-  Tmr_CopySw->setObjectName("Tmr_CopySw");
-  Tmr_CopySw->setInterval(kCopyPeriodMs);
+  SetUpRecordCommands();
+  Tmr_CopySw->stop();  // off until a copy is requested
 }
 
 void Ctn_Sw::FillControlTables() {
@@ -219,8 +217,11 @@ void Ctn_Sw::WireControls() {
     ui::Oval* oval = SelOvl_SwSw[n];
     ui::TitleField* field = SelTxf_SwSw[n];
     connect(oval, &ui::Oval::pressed, this, [this, n] { ActSw(n); });
-    connect(oval, &QWidget::customContextMenuRequested, this,
-            [this, n, oval](const QPoint& pos) { Ovl_SwSw_ContextMenu(n, oval->mapToGlobal(pos)); });
+    // The press of the right button has normally selected the switch already.
+    connect(oval, &QWidget::customContextMenuRequested, records_, [this, n, oval](const QPoint& pos) {
+      if (state_.PressSw != n) ActSw(n);
+      records_->ShowMenu(oval->mapToGlobal(pos));
+    });
     connect(oval, &ui::Oval::entered, this, [this] { SetHelp("Click to selelct a switch."); });
     connect(oval, &ui::Oval::exited, this, [this] { SetHelp(""); });
     connect(field, &ui::TitleField::keyReleased, this, [this, n] { InSwTxf(n); });
@@ -256,7 +257,6 @@ void Ctn_Sw::WireControls() {
     connect(SelDcb_SwMidi[k], &ui::PopupMenu::rowChosen, this,
             [this, k](int row) { Dcb_SwMidi_SelectionChanged(k, row); });
   }
-  connect(Tmr_CopySw, &QTimer::timeout, this, &Ctn_Sw::Tmr_CopySw_Action);
 }
 
 bool Ctn_Sw::eventFilter(QObject* watched, QEvent* event) {

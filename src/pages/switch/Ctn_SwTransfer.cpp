@@ -1,9 +1,8 @@
 // Reading and writing the selected switch record together with the shown page's title.
 //
-// Both run on the row and page captured when they start; the page ignores presses, title keys and
-// page steps while they yield to the event loop. Page titles come only from a complete read of
-// the unit's title block, and a write sends the merged block from a copy, so the image keeps its
-// own titles of the other pages.
+// Both act on the switch and page captured when the user asks; the page is disabled while they
+// wait on the unit. Page titles come only from a complete read of the unit's title block, and a
+// write sends the merged block from a copy, so the image keeps its own titles of the other pages.
 #include <QSignalBlocker>
 #include <memory>
 #include <span>
@@ -16,42 +15,67 @@ namespace zv {
 
 namespace {
 
-constexpr const char* kTitlesNotRead =
-    "Reading failed: no complete answer for the page titles. The switch was read; its page title has not been "
-    "changed.";
-constexpr const char* kTitlesNotReadForWrite =
-    "Writing failed: the page titles could not be read from Zandorvik, so nothing was written.";
-
 std::span<const Byte> TitleBlock(const Module1& m) {
   return std::span<const Byte>(m.BufferData.data(), sw::kTitleBlockBytes);
 }
 
 }  // namespace
 
-void Ctn_Sw::ActRead(std::int64_t row) {
-  if (state_.Transferring || !layout::InRange(row, layout::sw::kRecords)) return;
+void Ctn_Sw::SetUpRecordCommands() {
+  RecordCommands::Setup setup;
+  setup.page = this;
+  setup.record = [this] { return sw::SwitchRecord(state_.NrPgOnSw, state_.PressSw); };
+  setup.read.run = [this](RecordOperation& op) { ActRead(op); };
+  setup.read.show = [this](const RecordOperation& op) { ShowRead(op); };
+  setup.write.run = [this](RecordOperation& op) { ActWrite(op); };
+  // Nothing of the image has changed; the switch is drawn again as the image holds it.
+  setup.write.show = [this](const RecordOperation&) {
+    LoadShownBlock();
+    ShowBoardTexts();
+    RedrawSelected();
+  };
+  setup.setDefault = [this] {
+    state_.SwDisplaying = 1;
+    MakeDefault(state_.PressSw);
+    state_.SwDisplaying = 0;
+  };
+  setup.copyKind = KindSw;
+  setup.copyTimerName = "Tmr_CopySw";
+  setup.copy = [this] { return CopySwitch(); };
+  records_ = new RecordCommands(shell_, std::move(setup), this);
+  Tmr_CopySw = records_->copyTimer();
+}
+
+void Ctn_Sw::ActRead(RecordOperation& op) {
+  const std::int64_t row = op.record();
+  if (!layout::InRange(row, layout::sw::kRecords)) return;
   Module1& m = shell_.module();
-  const std::int64_t page = state_.NrPgOnSw;
-  const std::int64_t swi = state_.PressSw;
-  state_.Transferring = true;
-  state_.SwDisplaying = 1;
-  const bool recordRead = shell_.DeviceRead(AreaSw, row);
-  if (recordRead) {
-    if (shell_.DeviceRead(AreaPgTtl, 0)) {
-      sw::TakePageTitle(m, TitleBlock(m), page);
-    } else {
-      shell_.SetStatus(kTitlesNotRead);
-    }
-    shell_.ReadTtl();
+  if (!op.Read(AreaSw, row)) {
+    op.Skip(AreaPgTtl, 0);
+    op.Note("The switch in the editor has not been changed.");
+    return;
   }
-  state_.Transferring = false;
-  // A whole redisplay while the read yielded (a file opened) has left another switch shown.
-  const bool stillShown = state_.NrPgOnSw == page && state_.PressSw == swi;
-  if (recordRead && stillShown) {
+  if (op.Read(AreaPgTtl, 0)) {
+    sw::TakePageTitle(m, TitleBlock(m), row / sw::kSwitches);
+  } else {
+    op.Note("The switch has been taken; its page title has not been changed.");
+  }
+  shell_.ReadTtl();
+}
+
+void Ctn_Sw::ShowRead(const RecordOperation& op) {
+  if (!op.Completed(AreaSw)) return;  // nothing of the image has changed
+  Module1& m = shell_.module();
+  const std::int64_t row = op.record();
+  const std::int64_t page = row / sw::kSwitches;
+  const std::int64_t swi = row % sw::kSwitches;
+  state_.SwDisplaying = 1;
+  // A whole redisplay while the read waited would have left another switch shown.
+  if (state_.NrPgOnSw == page && state_.PressSw == swi) {
     state_.NorHld = 0;
     state_.RowAud = 0;
     state_.RowMidi = 0;
-    state_.AddSw = sw::SwitchRecord(page, state_.PressSw);
+    state_.AddSw = row;
     LoadShownBlock();
     DisplaySw(state_.PressSw);
     DisplayProp();
@@ -66,29 +90,28 @@ void Ctn_Sw::ActRead(std::int64_t row) {
     }
     field->setFocus(Qt::OtherFocusReason);
   }
-  if (recordRead) shell_.ChangeSwTtl(sw::SwitchRecord(page, swi));
+  shell_.ChangeSwTtl(row);
   state_.SwDisplaying = 0;
 }
 
-void Ctn_Sw::ActWrite(std::int64_t row) {
-  if (state_.Transferring || !layout::InRange(row, layout::sw::kRecords)) return;
+void Ctn_Sw::ActWrite(RecordOperation& op) {
+  const std::int64_t row = op.record();
+  if (!layout::InRange(row, layout::sw::kRecords)) return;
   Module1& m = shell_.module();
-  const std::int64_t page = state_.NrPgOnSw;
-  state_.Transferring = true;
-  if (!shell_.DeviceRead(AreaPgTtl, 0)) {
-    shell_.SetStatus(kTitlesNotReadForWrite);
-    state_.Transferring = false;
+  if (!op.Read(AreaPgTtl, 0)) {
+    op.Skip(AreaSw, row);
+    op.Skip(AreaPgTtl, 0);
+    op.Note("The switch goes to Zandorvik only with the page titles Zandorvik holds.");
     return;
   }
-  // The unit's titles with the image's title of the shown page, in a copy sent in place of the
-  // image's block.
-  auto source = std::make_unique<DeviceImage>(m.image());
-  if (const auto block = sw::PageTitleBlockToSend(m, TitleBlock(m), page)) source->DataPgTtl = *block;
-  const bool recordWritten = shell_.DeviceWrite(AreaSw, row);
-  const QString recordStatus = shell_.Status();
-  shell_.DeviceWriteFrom(AreaPgTtl, 0, *source);
-  if (!recordWritten) shell_.SetStatus(recordStatus);  // the switch's failure stays on the status line
-  state_.Transferring = false;
+  // The unit's titles with the shown page's title as the user left it, in a copy sent in place
+  // of the image's block.
+  auto source = std::make_unique<DeviceImage>(op.asked());
+  if (const auto block = sw::PageTitleBlockToSend(op.asked(), TitleBlock(m), row / sw::kSwitches)) {
+    source->DataPgTtl = *block;
+  }
+  op.WriteFrom(AreaSw, row, *source);
+  op.WriteFrom(AreaPgTtl, 0, *source);
 }
 
 }  // namespace zv

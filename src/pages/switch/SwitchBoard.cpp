@@ -10,11 +10,6 @@ namespace zv::sw {
 
 namespace {
 
-constexpr std::string_view kRead = "Read from Zandorvik";
-constexpr std::string_view kWrite = "Write to Zandorvik";
-constexpr std::string_view kDefault = "Set to Default";
-constexpr std::string_view kCopyTo = "Copy to";
-
 constexpr bool IsShownPage(std::int64_t page) { return layout::InRange(page, kPages); }
 
 std::string NumberedLabel(std::string_view prefix, std::int64_t row) {
@@ -101,25 +96,6 @@ std::optional<std::array<Byte, kTitleBlockBytes>> PageTitleBlockToSend(const Dev
   std::ranges::copy(layout::TitleField(image, AreaPgTtl, page),
                     block.begin() + layout::title::InBlock(static_cast<int>(page)));
   return block;
-}
-
-std::vector<MenuEntry> ContextMenu(std::int64_t connectDevice) {
-  std::vector<MenuEntry> items;
-  if (connectDevice == 2) {
-    items.push_back({kRead, MenuAction::Read});
-    items.push_back({kWrite, MenuAction::Write});
-  }
-  items.push_back({kDefault, MenuAction::Default});
-  items.push_back({kCopyTo, MenuAction::CopyTo});
-  return items;
-}
-
-std::optional<MenuAction> MenuActionOf(std::string_view text) {
-  if (text == kCopyTo) return MenuAction::CopyTo;
-  if (text == kDefault) return MenuAction::Default;
-  if (text == kRead) return MenuAction::Read;
-  if (text == kWrite) return MenuAction::Write;
-  return std::nullopt;
 }
 
 int MakeDefault(Module1& m, std::int64_t page, std::int64_t n) {

@@ -97,24 +97,6 @@ std::optional<std::array<Byte, kTitleBlockBytes>> PageTitleBlockToSend(const Dev
                                                                        std::int64_t page);
 
 // ---------------------------------------------------------------------------------------------
-// Context menu of the switch ovals
-
-enum class MenuAction { Read, Write, Default, CopyTo };
-
-struct MenuEntry {
-  std::string_view text;
-  MenuAction action;
-  bool operator==(const MenuEntry&) const = default;
-};
-
-// The items in menu order: "Read from Zandorvik" and "Write to Zandorvik" only while connectDevice
-// is 2, then always "Set to Default" and "Copy to".
-std::vector<MenuEntry> ContextMenu(std::int64_t connectDevice);
-
-// The action of a chosen item's text; empty for any other text.
-std::optional<MenuAction> MenuActionOf(std::string_view text);
-
-// ---------------------------------------------------------------------------------------------
 // MakeDefault(n): switch n (0..11) of page back to its factory record, the same bytes as at
 // start-up, and the title tables rebuilt. Returns the record for ChangeSwTtl, or -1 (nothing
 // changed) outside.

@@ -1,8 +1,11 @@
 // The context menus and the transfers they start, against the unit emulator: complete reads land
 // in the image and show; incomplete ones change nothing, send nothing and say so.
+#include <QTest>
+
 #include "GlobalFixture.h"
 #include "model/Helpers.h"
 #include "model/Layout.h"
+#include "support_ui/Drive.h"
 
 namespace zv::test {
 namespace {
@@ -15,7 +18,33 @@ class TransferPage : public GlobalFixture {
     UseSpy();
     Connect(2);
   }
-  void Choose(GlbList list, const char* item) { page().ContextualMenuAction(list, item); }
+  ui::ListBox* ListOf(GlbList list) {
+    switch (list) {
+      case GlbList::kGeneral: return page().Lbx_GlbMidi;
+      case GlbList::kDevices: return page().Lbx_GlbDev;
+      case GlbList::kSysEx: return page().Lbx_GlbSys;
+      case GlbList::kAudio: return page().Lbx_GlbAud;
+      case GlbList::kOthers: return page().Lbx_GlbOth;
+    }
+    return nullptr;
+  }
+  // A right-click on the list, and `item` chosen in its menu.
+  void Choose(GlbList list, const char* item) {
+    prompter.menuAnswers.push_back(item);
+    RightClick(ListOf(list));
+  }
+  // The items the list's menu offers now ("" when no menu opens).
+  QString MenuItems(GlbList list) {
+    const qsizetype before = prompter.texts(Kind::Menu).size();
+    prompter.menuAnswers.push_back("");
+    RightClick(ListOf(list));
+    const QStringList menus = prompter.texts(Kind::Menu);
+    if (menus.size() == before) {
+      prompter.menuAnswers.pop_back();
+      return {};
+    }
+    return menus.back();
+  }
   // What an earlier transfer may have left in the shared buffer.
   void FillBufferWithLeftovers() { m().BufferData.fill(0x5A); }
   void FailReads() { unit.addFault(match::Kind(RequestKind::RecordRead), Fault::Silent, 1); }
@@ -30,18 +59,19 @@ TEST_F(TransferPage, MenusOfferReadAndWriteOnlyWithAUnitInNormalMode) {
                                                    {GlbList::kOthers, "OTHERS"}};
   for (const auto& [list, name] : lists) {
     const QString n = QString::fromLatin1(name);
-    EXPECT_EQ(page().MenuItems(list), (QStringList{"Read " + n + " from Zandorvik", "Write " + n + " to Zandorvik"}));
+    EXPECT_EQ(MenuItems(list), "Read " + n + " from Zandorvik|Write " + n + " to Zandorvik");
   }
   for (int connectState : {0, 1}) {
     Connect(connectState);
-    for (const auto& [list, name] : lists) EXPECT_TRUE(page().MenuItems(list).isEmpty()) << name;
+    for (const auto& [list, name] : lists) EXPECT_TRUE(MenuItems(list).isEmpty()) << name;
   }
   // Without items no menu opens; with them the menu's choice runs.
-  emit page().Lbx_GlbAud->contextMenuAt(2, QPoint());
+  prompter.shown.clear();
+  RightClick(page().Lbx_GlbAud);
   EXPECT_TRUE(prompter.texts(Kind::Menu).isEmpty());
   Connect(2);
   prompter.menuAnswers.push_back("Something else");
-  emit page().Lbx_GlbAud->contextMenuAt(2, QPoint());
+  RightClick(page().Lbx_GlbAud);
   EXPECT_EQ(prompter.texts(Kind::Menu), QStringList{"Read AUDIO from Zandorvik|Write AUDIO to Zandorvik"});
   EXPECT_TRUE(unit.received().empty()) << "an unknown item does nothing";
 }
@@ -249,6 +279,66 @@ TEST_F(TransferPage, SysExReadIsTakenWholeOrNotAtAll) {
   EXPECT_EQ(img().DataSys, unit.memory().DataSys);
   EXPECT_EQ(Cell(page().Lbx_GlbSys, 63, 1), "3F");
   EXPECT_EQ(Status(), "Reading completed.");
+}
+
+}  // namespace
+}  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+// While a transfer waits on the unit the page takes no input: a title typed then is refused, not
+// stored and wiped, and a failed read leaves the image, the list and the field as they were.
+TEST_F(TransferPage, ATitleTypedWhileTheDeviceListIsReadIsRefusedAndAFailedReadIsToldInABox) {
+  page().show();
+  page().Lbx_GlbDev->selectRow(3);
+  const auto before = std::make_unique<DeviceImage>(img());
+  unit.addFault(match::ReadChunk(AreaDevInfo, 0, 1), Fault::Silent);
+  bool typed = false;
+  time.onYield = [&](int) {
+    if (typed) return;
+    typed = true;
+    EXPECT_FALSE(page().Txf_GlbDevTtl->isEnabled()) << "the page shows it is busy";
+    QTest::keyClicks(page().Txf_GlbDevTtl, "Typed");
+  };
+  Choose(GlbList::kDevices, "Read Device List from Zandorvik");
+  time.onYield = nullptr;
+  ASSERT_TRUE(typed);
+  EXPECT_TRUE(img() == *before);
+  EXPECT_EQ(page().Txf_GlbDevTtl->text(), "Device.04") << "the field shows what the image holds";
+  EXPECT_EQ(Cell(page().Lbx_GlbDev, 3, 1), "Device.04");
+  EXPECT_TRUE(page().isEnabled());
+  EXPECT_EQ(Status(), "Reading failed.");
+  EXPECT_EQ(prompter.texts(Kind::Caution),
+            QStringList{"Reading from Zandorvik failed.\nRead: Device Titles.\nNot read: Device List (Zandorvik "
+                        "gave no complete answer).\nThe editor's data has not been changed."});
+}
+
+// A section write sends the unit's record with only the section as it stood when the user asked;
+// a choice tried in another section while it waits is refused. An unanswered write is told.
+TEST_F(TransferPage, ASectionWriteSendsOnlyItsSectionAndAnUnansweredOneIsToldInABox) {
+  page().show();
+  for (int b = 0; b < 64; ++b) unit.memory().DataGlb[static_cast<std::size_t>(b)] = 1;
+  img().DataGlb.fill(0);
+  page().DisplayInitial();
+  QTest::mouseClick(page().Lbx_GlbOth->viewport(), Qt::LeftButton, {},
+                    page().Lbx_GlbOth->visualRect(page().Lbx_GlbOth->model()->index(2, 1)).center());
+  ASSERT_EQ(state().RowOth, 2);
+  unit.addFault(match::WriteChunk(AreaGlb, 0, 0), Fault::Silent);
+  time.onYield = [&](int) {
+    QTest::keyClick(page().Dcb_GlbOth, Qt::Key_Down);  // an OTHERS choice while AUDIO is written
+  };
+  Choose(GlbList::kAudio, "Write AUDIO to Zandorvik");
+  time.onYield = nullptr;
+  for (int b = 0; b < 64; ++b) {
+    const Byte expected = b >= 17 && b <= 24 ? 0 : 1;
+    EXPECT_EQ(unit.memory().DataGlb[static_cast<std::size_t>(b)], expected) << "unit byte " << b;
+    EXPECT_EQ(img().DataGlb[static_cast<std::size_t>(b)], expected) << "image byte " << b;
+  }
+  EXPECT_EQ(Status(), "Writing failed.");
+  EXPECT_EQ(prompter.texts(Kind::Caution),
+            QStringList{"Writing to Zandorvik failed.\nRead: Global Record.\nSent, but Zandorvik did not answer: "
+                        "Global Record. Zandorvik may hold it incomplete."});
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(TransferRules, WriteOfOneSectionReportsWhatTheUnitChangedElsewhere) {
   EXPECT_FALSE(r.changeSngPis);
 }
 
-TEST_F(TransferRules, MenusOnlyInNormalMode) {
+TEST_F(TransferRules, MenuTextsOfTheFiveLists) {
   struct Case {
     GlbList list;
     const char* read;
@@ -139,15 +139,9 @@ TEST_F(TransferRules, MenusOnlyInNormalMode) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.read);
-    EXPECT_TRUE(MenuItems(c.list, 0).empty());
-    EXPECT_TRUE(MenuItems(c.list, 1).empty());
-    EXPECT_EQ(MenuItems(c.list, 2), (std::vector<std::string>{c.read, c.write}));
-    EXPECT_EQ(ActionOf(c.list, c.read), MenuAction::kRead);
-    EXPECT_EQ(ActionOf(c.list, c.write), MenuAction::kWrite);
-    EXPECT_EQ(ActionOf(c.list, "Copy"), MenuAction::kNone);
-    EXPECT_EQ(ActionOf(c.list, std::string(c.read) + " "), MenuAction::kNone);
+    EXPECT_EQ(MenuOf(c.list).read, c.read);
+    EXPECT_EQ(MenuOf(c.list).write, c.write);
   }
-  EXPECT_EQ(ActionOf(GlbList::kAudio, "Read OTHERS from Zandorvik"), MenuAction::kNone);
 }
 
 TEST_F(TransferRules, RowTitlesOfTheFiveLists) {

@@ -370,14 +370,14 @@ TEST_F(PresetList, CopyToAsksTheDialogAndTheTimerActsOnItsAnswer) {
   EXPECT_EQ(page().Tmr_CopyPst->interval(), 50);
 
   const DeviceImage before = m().image();
-  page().Tmr_CopyPst_Action();  // cancelled: nothing copied, nothing said
+  Tick(page().Tmr_CopyPst);  // cancelled: nothing copied, nothing said
   EXPECT_FALSE(page().Tmr_CopyPst->isActive());
   EXPECT_EQ(m().CopyDone, 0);
   EXPECT_TRUE(m().image() == before);
   EXPECT_NE(Status(), "Copy completed");
 
   page().Tmr_CopyPst->start();
-  page().Tmr_CopyPst_Action();  // no answer yet: the tick waits
+  Tick(page().Tmr_CopyPst);  // no answer yet: the tick waits
   EXPECT_TRUE(page().Tmr_CopyPst->isActive());
 
   // Confirmed in the dialog: the title part of preset 4 to preset 900.
@@ -385,7 +385,7 @@ TEST_F(PresetList, CopyToAsksTheDialogAndTheTimerActsOnItsAnswer) {
   prompter.modalActions.push_back(ScriptedPrompter::CopyTo(900, PartTtl));
   Menu("Copy to");
   EXPECT_EQ(m().CopyDone, CopyConfirmed);
-  page().Tmr_CopyPst_Action();
+  Tick(page().Tmr_CopyPst);
   EXPECT_FALSE(page().Tmr_CopyPst->isActive());
   EXPECT_EQ(m().TtlPst[900], m().TtlPst[3]);
   EXPECT_EQ(Status(), "Copy completed");
@@ -414,7 +414,7 @@ TEST_P(PresetCopy, CopiesThePartToTheTargetsAndShowsTheirTitles) {
   m().CopyAdd = c.add;
   m().CopyArea = c.area;
   m().CopyDone = 2;
-  page().Tmr_CopyPst_Action();
+  Tick(page().Tmr_CopyPst);
 
   EXPECT_FALSE(page().Tmr_CopyPst->isActive());
   EXPECT_EQ(m().CopyDone, 0);
@@ -447,6 +447,46 @@ INSTANTIATE_TEST_SUITE_P(Targets, PresetCopy,
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return name;
                          });
+
+}  // namespace
+}  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+// The read redraws the preset it read, even when the page shows another one by the time it ends
+// (the whole image redisplayed while it waited), and the page is busy only while it waits.
+TEST_F(PresetList, AReadRefreshesThePresetItReadNotTheOneShownAfterIt) {
+  Connect(2);
+  Select(6);
+  const char title[] = "Read from unit  ";
+  unit.memory().DataPst[6] = m().DataPst[6];
+  for (int i = 0; i < 16; ++i) unit.memory().DataPst[6][176 + i] = static_cast<Byte>(title[i]);
+  bool busy = false;
+  int turns = 0;
+  time.onYield = [&](int) {
+    busy = !page().isEnabled();
+    if (turns++ == 0) main->DisplayLoad();  // the page now shows preset 1
+  };
+  Menu("Read from Zandorvik");
+  time.onYield = nullptr;
+  EXPECT_TRUE(busy);
+  EXPECT_TRUE(page().isEnabled());
+  EXPECT_EQ(page().Lbx_PstPst->cell(6, 1), "Read from unit");
+  EXPECT_EQ(state().RowPst, 0);
+  EXPECT_EQ(page().Txf_PstPstTtl->text(), "Preset.001") << "the preset shown keeps its own title";
+}
+
+TEST_F(PresetList, AnUnansweredWriteIsToldInABox) {
+  Connect(2);
+  Select(1);
+  unit.addFault(match::WriteChunk(AreaPst, 1, 2), Fault::Silent);
+  Menu("Write to Zandorvik");
+  EXPECT_EQ(Status(), "Writing failed.");
+  EXPECT_EQ(prompter.texts(Kind::Caution),
+            QStringList{"Writing to Zandorvik failed.\nSent, but Zandorvik did not answer: Preset 002. Zandorvik may "
+                        "hold it incomplete."});
+}
 
 }  // namespace
 }  // namespace zv::test

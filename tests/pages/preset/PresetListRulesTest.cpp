@@ -76,25 +76,6 @@ TEST(PresetList, CellColours) {
   EXPECT_EQ(RowTextColour(false), 0xFFFFFFu);
 }
 
-TEST(PresetList, MenuByConnectionState) {
-  const std::vector<std::string> offline{"Set to Default", "Copy to"};
-  const std::vector<std::string> online{"Read from Zandorvik", "Write to Zandorvik", "Set to Default", "Copy to"};
-  EXPECT_EQ(MenuItems(0), offline);
-  EXPECT_EQ(MenuItems(1), offline);
-  EXPECT_EQ(MenuItems(3), offline);
-  EXPECT_EQ(MenuItems(2), online);
-}
-
-TEST(PresetList, MenuCommandsByText) {
-  EXPECT_EQ(CommandOf("Copy to"), MenuCommand::CopyTo);
-  EXPECT_EQ(CommandOf("Set to Default"), MenuCommand::SetToDefault);
-  EXPECT_EQ(CommandOf("Read from Zandorvik"), MenuCommand::Read);
-  EXPECT_EQ(CommandOf("Write to Zandorvik"), MenuCommand::Write);
-  for (const char* other : {"", "copy to", "Copy to ", "Read"}) {
-    EXPECT_EQ(CommandOf(other), MenuCommand::None) << other;
-  }
-}
-
 TEST(PresetDefault, RowsTakeTheirFactoryRecordAndTitle) {
   const auto factory = test::DefaultModule();
   for (int row : {0, 127, 128, 899, 900}) {

@@ -15,6 +15,7 @@
 #include "pages/preset/Ctn_Pst.h"
 #include "support/FakeTime.h"
 #include "support/UnitEmulator.h"
+#include "support_ui/Drive.h"
 #include "support_ui/PageProbe.h"
 #include "support_ui/ScriptedPrompter.h"
 #include "widgets/Look.h"
@@ -47,7 +48,7 @@ class PresetPageFixture : public ::testing::Test {
   // The user picks `item` in the preset list's context menu.
   void Menu(const QString& item) {
     prompter.menuAnswers.push_back(item);
-    page().Lbx_PstPst_ContextMenu(QPoint());
+    RightClick(page().Lbx_PstPst);
   }
 
   // Types `text` into the title field: one key release stores it.

@@ -500,7 +500,7 @@ TEST_F(RoutingPage, NewOrderSurvivesAWriteToTheUnitAndSaveOpen) {
 
   main->Tmr_Connect_Action();
   ASSERT_EQ(m().ConnectDevice, 2);
-  ASSERT_TRUE(main->DeviceWrite(0, 5));
+  ASSERT_TRUE(main->DeviceWrite(0, 5).complete());
   for (std::size_t i = 0; i < kRouteBytes; ++i) EXPECT_EQ(unit.memory().DataPst[5][kRoutingFirst + i], edited[i]);
 
   QTemporaryDir dir;

@@ -71,7 +71,7 @@ TEST_F(PresetWorkflow, EditsReachTheUnitAndTheSavedFileHoldsExactlyThem) {
   m().CopyAdd = 20;
   m().CopyArea = PartTtl;
   m().CopyDone = CopyConfirmed;
-  page().Tmr_CopyPst_Action();
+  Tick(page().Tmr_CopyPst);
   SetTitle(e.DataPst[20], "Crunch          ");
 
   Select(30);

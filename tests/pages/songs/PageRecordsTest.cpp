@@ -2,14 +2,22 @@
 #include "SongsPageFixture.h"
 #include "model/Defaults.h"
 #include "model/Titles.h"
+#include "support_ui/Drive.h"
 
 namespace zv::test {
 namespace {
 
 class SongsRecords : public SongsPageFixture {
  protected:
-  void SongMenu(const QString& item) { page().Lbx_SsSng_ContextualMenuAction(item); }
-  void SetlistMenu(const QString& item) { page().Lbx_SsSet_ContextualMenuAction(item); }
+  // A right-click on the list, and `item` chosen in its menu.
+  void SongMenu(const QString& item) {
+    prompter.menuAnswers.push_back(item);
+    RightClick(page().Lbx_SsSng);
+  }
+  void SetlistMenu(const QString& item) {
+    prompter.menuAnswers.push_back(item);
+    RightClick(page().Lbx_SsSet);
+  }
   // The copy dialog's answer.
   void AnswerCopy(int done, int target) {
     spy.copyDialog = [this, done, target] {
@@ -24,7 +32,12 @@ TEST_F(SongsRecords, TheMenuOffersTheUnitOnlyInNormalMode) {
   const QString online = "Read from Zandorvik|Write to Zandorvik|Set to Default|Copy to";
   for (int state : {0, 1, 2}) {
     Connect(state);
-    EXPECT_EQ(page().ContextualMenuItems().join('|'), state == 2 ? online : offline) << state;
+    prompter.menuAnswers.push_back("");
+    RightClick(page().Lbx_SsSng);
+    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Menu).back(), state == 2 ? online : offline) << state;
+    prompter.menuAnswers.push_back("");
+    RightClick(page().Lbx_SsSet);
+    EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Menu).back(), state == 2 ? online : offline) << state;
   }
   prompter.menuAnswers = {"Write to Zandorvik"};
   SelectSong(3);
@@ -88,7 +101,7 @@ TEST_F(SongsRecords, ConfirmedSongCopyWritesTheTargetAndEveryRowThatShowsIt) {
   EXPECT_EQ(spy.copyWindows, 1);
   EXPECT_EQ(m().CopyWhat, KindSng);
   ASSERT_TRUE(page().Tmr_CopySng->isActive());
-  page().Tmr_CopySng_Action();
+  Tick(page().Tmr_CopySng);
   EXPECT_FALSE(page().Tmr_CopySng->isActive());
   EXPECT_TRUE(m().DataSng[5] == m().DataSng[2]);
   EXPECT_EQ(m().TtlSng[5], "Qong.003");
@@ -105,14 +118,14 @@ TEST_F(SongsRecords, TheCopyDialogsAnswerReachesTheCopyTimers) {
   prompter.modalActions.push_back(ScriptedPrompter::CopyTo(899));
   SongMenu("Copy to");
   EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Modal), QStringList{"Copy to Song"});
-  page().Tmr_CopySng_Action();
+  Tick(page().Tmr_CopySng);
   EXPECT_TRUE(m().DataSng[899] == m().DataSng[2]);
   EXPECT_EQ(Status(), "Copy completed");
 
   SelectSetlist(3);
   prompter.modalActions.push_back(ScriptedPrompter::CopyTo(63));
   SetlistMenu("Copy to");
-  page().Tmr_CopySet_Action();
+  Tick(page().Tmr_CopySet);
   EXPECT_TRUE(m().DataSet[63] == m().DataSet[3]);
   EXPECT_EQ(spy.setTitleRefreshes, std::vector<std::int64_t>{63});
 
@@ -120,7 +133,7 @@ TEST_F(SongsRecords, TheCopyDialogsAnswerReachesTheCopyTimers) {
   main->SetStatus("Connected");
   prompter.modalActions.push_back(ScriptedPrompter::PressEscape());
   SongMenu("Copy to");
-  page().Tmr_CopySng_Action();
+  Tick(page().Tmr_CopySng);
   EXPECT_FALSE(page().Tmr_CopySng->isActive());
   EXPECT_TRUE(m().image() == before);
   EXPECT_EQ(Status(), "Connected");
@@ -131,7 +144,7 @@ TEST_F(SongsRecords, ConfirmedSetlistCopyTellsTheShellOfTheTarget) {
   AnswerCopy(2, 40);
   SetlistMenu("Copy to");
   EXPECT_EQ(m().CopyWhat, KindSet);
-  page().Tmr_CopySet_Action();
+  Tick(page().Tmr_CopySet);
   EXPECT_TRUE(m().DataSet[40] == m().DataSet[1]);
   EXPECT_EQ(page().Lbx_SsSet->cell(40, 1), "Setlist.02");
   EXPECT_EQ(spy.setTitleRefreshes, std::vector<std::int64_t>{40});
@@ -143,17 +156,17 @@ TEST_F(SongsRecords, APendingCopyWaitsAndACancelledOneChangesNothing) {
   main->SetStatus("Connected");
   AnswerCopy(0, 9);
   SongMenu("Copy to");
-  page().Tmr_CopySng_Action();
+  Tick(page().Tmr_CopySng);
   EXPECT_TRUE(page().Tmr_CopySng->isActive()) << "no answer yet";
   m().CopyDone = 1;
-  page().Tmr_CopySng_Action();
+  Tick(page().Tmr_CopySng);
   EXPECT_FALSE(page().Tmr_CopySng->isActive());
   EXPECT_TRUE(m().image() == before);
   EXPECT_EQ(Status(), "Connected");
 
   AnswerCopy(1, 9);
   SetlistMenu("Copy to");
-  page().Tmr_CopySet_Action();
+  Tick(page().Tmr_CopySet);
   EXPECT_FALSE(page().Tmr_CopySet->isActive());
   EXPECT_TRUE(m().image() == before);
 }
@@ -162,12 +175,12 @@ TEST_F(SongsRecords, ACopyToARecordThatDoesNotExistWritesNothingAndSaysSo) {
   const DeviceImage before = m().image();
   AnswerCopy(2, 900);
   SongMenu("Copy to");
-  page().Tmr_CopySng_Action();
+  Tick(page().Tmr_CopySng);
   EXPECT_TRUE(m().image() == before);
   EXPECT_TRUE(Status().startsWith("Copy failed")) << Status().toStdString();
   AnswerCopy(2, 64);
   SetlistMenu("Copy to");
-  page().Tmr_CopySet_Action();
+  Tick(page().Tmr_CopySet);
   EXPECT_TRUE(m().image() == before);
   EXPECT_TRUE(Status().startsWith("Copy failed")) << Status().toStdString();
   EXPECT_TRUE(spy.setTitleRefreshes.empty());

@@ -175,19 +175,6 @@ TEST(PageTitleMerges, WriteBuildsTheBlockAndLeavesTheImage) {
   EXPECT_FALSE(PageTitleBlockToSend(*m, unit, 8).has_value());
 }
 
-TEST(ContextMenu, OffersByConnectionState) {
-  using enum MenuAction;
-  const std::vector<MenuEntry> offline{{"Set to Default", Default}, {"Copy to", CopyTo}};
-  const std::vector<MenuEntry> online{
-      {"Read from Zandorvik", Read}, {"Write to Zandorvik", Write}, {"Set to Default", Default}, {"Copy to", CopyTo}};
-  EXPECT_EQ(ContextMenu(0), offline);
-  EXPECT_EQ(ContextMenu(1), offline);
-  EXPECT_EQ(ContextMenu(3), offline);
-  EXPECT_EQ(ContextMenu(2), online);
-  for (const auto& e : online) EXPECT_EQ(MenuActionOf(e.text), e.action);
-  EXPECT_FALSE(MenuActionOf("Copy").has_value());
-}
-
 TEST(MakeDefault, EveryRecordGetsItsStartUpBytes) {
   const auto factory = test::DefaultModule();
   auto m = test::DefaultModule();

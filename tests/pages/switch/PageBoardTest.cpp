@@ -2,6 +2,7 @@
 // default and the copy of a switch.
 #include "SwitchPageFixture.h"
 #include "model/Titles.h"
+#include "support_ui/Drive.h"
 
 namespace zv::test {
 namespace {
@@ -211,7 +212,7 @@ TEST_F(SwitchPage, CopyRunsFromTheCopyDialogsAnswer) {
   EXPECT_EQ(page().Tmr_CopySw->interval(), 50);
 
   // To switch 12 of page 8: every byte, the title table, no field of the shown page.
-  page().Tmr_CopySw_Action();
+  Tick(page().Tmr_CopySw);
   EXPECT_FALSE(page().Tmr_CopySw->isActive());
   EXPECT_EQ(m().CopyDone, 0);
   EXPECT_EQ(rec(95), rec(3));
@@ -222,7 +223,7 @@ TEST_F(SwitchPage, CopyRunsFromTheCopyDialogsAnswer) {
   // To a switch of the shown page: its field shows the title.
   prompter.modalActions.push_back(ScriptedPrompter::CopyTo(8));
   Menu(3, "Copy to");
-  page().Tmr_CopySw_Action();
+  Tick(page().Tmr_CopySw);
   EXPECT_EQ(rec(8), rec(3));
   EXPECT_EQ(page().Txf_SwSw09->text(), page().Txf_SwSw04->text());
   EXPECT_EQ(st().PressSw, 3) << "the source stays selected";
@@ -233,14 +234,14 @@ TEST_F(SwitchPage, CopyRunsFromTheCopyDialogsAnswer) {
   prompter.modalActions.push_back(ScriptedPrompter::PressCancel());
   Menu(3, "Copy to");
   EXPECT_EQ(m().CopyDone, CopyCancelled);
-  page().Tmr_CopySw_Action();
+  Tick(page().Tmr_CopySw);
   EXPECT_FALSE(page().Tmr_CopySw->isActive());
   EXPECT_TRUE(m().image() == before);
   EXPECT_EQ(Status(), "before");
 
   // A tick before any answer waits for one.
   page().Tmr_CopySw->start();
-  page().Tmr_CopySw_Action();
+  Tick(page().Tmr_CopySw);
   EXPECT_TRUE(page().Tmr_CopySw->isActive());
   EXPECT_TRUE(m().image() == before);
 }

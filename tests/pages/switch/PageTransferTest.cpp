@@ -65,7 +65,7 @@ TEST_F(SwitchTransfer, AnIncompleteSwitchReadChangesNothing) {
     EXPECT_EQ(Count(RequestKind::RecordRead, AreaPgTtl), 0u) << "no page title read after a failed switch read";
     EXPECT_EQ(Count(RequestKind::WriteHeader, AreaSw), 0u);
     EXPECT_EQ(st().SwDisplaying, 0);
-    EXPECT_FALSE(st().Transferring);
+    EXPECT_FALSE(page().records().running());
   }
 }
 
@@ -79,7 +79,11 @@ TEST_F(SwitchTransfer, AnIncompleteTitleReadKeepsThePageTitle) {
   EXPECT_EQ(rec(35), unit.memory().DataSw[35]) << "the switch itself came whole";
   EXPECT_EQ(m().DataPgTtl, titles);
   EXPECT_EQ(page().Txf_SwSw12->text(), QString(16, 'R'));
-  EXPECT_TRUE(Status().startsWith("Reading failed: no complete answer for the page titles")) << Status().toStdString();
+  EXPECT_EQ(Status(), "Reading failed.");
+  ASSERT_EQ(prompter.texts(Kind::Caution).size(), 1);
+  EXPECT_EQ(prompter.texts(Kind::Caution)[0],
+            "Reading from Zandorvik failed.\nRead: Switch Pg.3 Sw.12.\nNot read: Page Titles (Zandorvik gave no "
+            "complete answer).\nThe switch has been taken; its page title has not been changed.");
 }
 
 TEST_F(SwitchTransfer, WriteSendsTheSwitchAndTheMergedTitlesLeavingTheImagesTitles) {
@@ -117,14 +121,22 @@ TEST_F(SwitchTransfer, WriteSendsNothingWithoutTheUnitsTitles) {
   EXPECT_EQ(Count(RequestKind::WriteHeader, AreaSw) + Count(RequestKind::WriteHeader, AreaPgTtl), 0u);
   EXPECT_TRUE(unit.memory() == unitBefore);
   EXPECT_TRUE(m().image() == before);
-  EXPECT_EQ(Status(), "Writing failed: the page titles could not be read from Zandorvik, so nothing was written.");
+  EXPECT_EQ(Status(), "Writing failed.");
+  ASSERT_EQ(prompter.texts(Kind::Caution).size(), 1);
+  const QString box = prompter.texts(Kind::Caution)[0];
+  EXPECT_TRUE(box.contains("Not read: Page Titles (Zandorvik gave no complete answer).")) << box.toStdString();
+  EXPECT_TRUE(box.contains("Not sent: Switch Pg.2 Sw.05.\nNot sent: Page Titles.")) << box.toStdString();
 }
 
 TEST_F(SwitchTransfer, AFailedSwitchWriteStaysOnTheStatusLine) {
   unit.addFault(match::WriteHeader(AreaSw, 16), Fault::Late);
   Select(1, 4);
   Menu(4, "Write to Zandorvik");
-  EXPECT_TRUE(Status().startsWith("Writing failed: no answer for")) << Status().toStdString();
+  EXPECT_EQ(Status(), "Writing failed.") << "the title write after it does not hide the failure";
+  ASSERT_EQ(prompter.texts(Kind::Caution).size(), 1) << "one box for the switch and its page titles";
+  EXPECT_EQ(prompter.texts(Kind::Caution)[0],
+            "Writing to Zandorvik failed.\nRead: Page Titles.\nSent, but Zandorvik did not answer: Switch Pg.2 "
+            "Sw.05. Zandorvik may hold it incomplete.\nSent: Page Titles.");
   EXPECT_EQ(unit.count(RequestKind::Release), 2u) << "the title write still closes the unit's hold";
 }
 
@@ -190,21 +202,93 @@ TEST_F(SwitchTransfer, TheBoardIsQuietWhileATransferRuns) {
     int turns = 0;
     time.onYield = [&](int) {
       if (turns++ != 0) return;
+      EXPECT_FALSE(page().isEnabled()) << "the page shows it is busy";
       QTest::mouseClick(page().Ovl_SwSw05, Qt::LeftButton);
-      page().Btn_SwPgUp_Action();
+      QTest::mouseClick(page().Btn_SwPgUp, Qt::LeftButton);
       QTest::keyClicks(page().Txf_SwSw05, "X");
       QTest::keyClicks(page().TxF_SwPgTtl, "Y");
-      page().Ovl_SwSw_ContextualMenuAction("Set to Default");
+      prompter.menuAnswers.push_back("Set to Default");
+      RightClick(page().Ovl_SwSw05);
     };
     Menu(11, item);
     time.onYield = nullptr;
+    EXPECT_EQ(prompter.menuAnswers.size(), 1u) << "no menu opened while the transfer ran";
+    prompter.menuAnswers.clear();
+    EXPECT_TRUE(page().isEnabled());
     EXPECT_GT(turns, 0);
     EXPECT_EQ(st().NrPgOnSw, 2);
     EXPECT_EQ(st().PressSw, 11);
     EXPECT_EQ(rec(28), row4) << "no title stored for switch 5, no default";
     EXPECT_EQ(Title(m().DataPgTtl, 2), Title(item[0] == 'R' ? unit.memory().DataPgTtl : titles, 2));
-    EXPECT_FALSE(st().Transferring);
+    EXPECT_FALSE(page().records().running());
   }
+}
+
+}  // namespace
+}  // namespace zv::test
+
+namespace zv::test {
+namespace {
+
+// Everything the switch page shows, as text: what a user reads off the screen.
+QStringList Screen(Ctn_Sw& p) {
+  QStringList shown;
+  for (const QWidget* w : p.findChildren<QWidget*>()) {
+    if (const auto* popup = qobject_cast<const QComboBox*>(w)) {
+      shown << w->objectName() + "=" + popup->currentText() + (popup->isEnabled() ? "" : " (off)");
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(w)) {
+      shown << w->objectName() + "=" + field->text();
+    } else if (const auto* list = qobject_cast<const ui::ListBox*>(w)) {
+      QString rows;
+      for (int r = 0; r < list->rowCount(); ++r) {
+        for (int c = 0; c < list->model()->columnCount(); ++c) rows += list->cell(r, c) + "|";
+      }
+      shown << w->objectName() + "=" + rows + QString::number(list->selectedRow());
+    } else if (const auto* oval = qobject_cast<const ui::Oval*>(w)) {
+      shown << w->objectName() + "=" + oval->fillColor().name();
+    }
+  }
+  return shown;
+}
+
+// While a switch is written the page takes no choice it would drop: the LED and a MIDI message
+// chosen then are refused, and the screen equals what showing the switch again draws.
+TEST_F(SwitchTransfer, ChoicesDuringAWriteAreRefusedAndTheScreenShowsTheImage) {
+  main->show();
+  main->ActMainBtn(3);
+  SetPress(65, 1, 0, 3);  // page 6, switch 6: a preset switch with a purple LED
+  Select(5, 5);
+  QTest::mouseClick(page().Lbx_SwMidi->viewport(), Qt::LeftButton, {},
+                    page().Lbx_SwMidi->visualRect(page().Lbx_SwMidi->model()->index(2, 1)).center());
+  const auto record = rec(65);
+  int turns = 0;
+  time.onYield = [&](int) {
+    ++turns;
+    QTest::keyClick(page().Dcb_SwProp3, Qt::Key_Down);  // the LED
+    QTest::keyClick(page().Dcb_SwMidi1, Qt::Key_Down);  // the message type
+    QTest::mouseClick(page().Lbx_SwMidi->viewport(), Qt::LeftButton, {},
+                      page().Lbx_SwMidi->visualRect(page().Lbx_SwMidi->model()->index(5, 1)).center());
+  };
+  Menu(5, "Write to Zandorvik");
+  time.onYield = nullptr;
+  ASSERT_GT(turns, 1);
+  EXPECT_EQ(rec(65), record) << "no choice reached the image";
+  EXPECT_EQ(unit.memory().DataSw[65], record) << "the switch went as it stood when asked";
+  const QStringList afterWrite = Screen(page());
+  QTest::mouseClick(page().Ovl_SwSw06, Qt::LeftButton);  // show the switch again
+  EXPECT_EQ(afterWrite, Screen(page()));
+  EXPECT_EQ(page().Dcb_SwProp3->currentText(), "Purple");
+  EXPECT_TRUE(prompter.texts(Kind::Caution).isEmpty());
+}
+
+// An unanswered switch write is told in one box, with the page titles written after it.
+TEST_F(SwitchTransfer, AnUnansweredWriteIsToldInABoxOnce) {
+  Select(0, 0);
+  unit.addFault(match::WriteChunk(AreaSw, 0, 1), Fault::Silent);
+  Menu(0, "Write to Zandorvik");
+  EXPECT_EQ(Status(), "Writing failed.");
+  ASSERT_EQ(prompter.texts(Kind::Caution).size(), 1);
+  EXPECT_TRUE(prompter.texts(Kind::Caution)[0].contains("Sent, but Zandorvik did not answer: Switch Pg.1 Sw.01."));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "pages/switch/Ctn_Sw.h"
 #include "support/FakeTime.h"
 #include "support/UnitEmulator.h"
+#include "support_ui/Drive.h"
 #include "support_ui/PageProbe.h"
 #include "support_ui/ScriptedPrompter.h"
 #include "widgets/Look.h"
@@ -55,7 +56,7 @@ class SwitchPage : public ::testing::Test {
   void Menu(int n, const QString& item) {
     prompter.menuAnswers.push_back(item);
     QTest::mousePress(page().SelOvl_SwSw[n], Qt::RightButton);
-    page().Ovl_SwSw_ContextMenu(n, QPoint());
+    RightClick(page().SelOvl_SwSw[n]);
   }
   static QRgb TextColour(const QLabel* label) { return label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF; }
   static QStringList Rows(const QComboBox* popup) {

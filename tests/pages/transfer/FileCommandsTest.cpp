@@ -62,7 +62,7 @@ TEST_F(FileCommands, NewAndOpenWaitForARecordTransferToEnd) {
   };
   prompter.fileAnswers.push_back(Path("never.zvd"));
   m().DataPst[7][20] = 0x42;
-  EXPECT_TRUE(main->DeviceRead(AreaSng, 3));
+  EXPECT_TRUE(main->DeviceRead(AreaSng, 3).complete());
   time.onYield = nullptr;
   EXPECT_TRUE(prompter.texts(Kind::Confirm).isEmpty()) << "NEW asked nothing";
   EXPECT_EQ(prompter.fileAnswers.size(), 1u) << "OPEN showed no dialog";

@@ -1,0 +1,21 @@
+#pragma once
+// The status line's texts of the record commands and the record transfers. Each is short enough to
+// show whole in Lbl_Status; what a failure left undone goes into a caution box.
+
+#include <array>
+
+namespace zv::status {
+
+inline constexpr const char* kReadingCompleted = "Reading completed.";
+inline constexpr const char* kWritingCompleted = "Writing completed.";
+inline constexpr const char* kReadingFailed = "Reading failed.";
+inline constexpr const char* kWritingFailed = "Writing failed.";
+inline constexpr const char* kDefaultCompleted = "Default completed.";
+inline constexpr const char* kCopyCompleted = "Copy completed";
+inline constexpr const char* kCopyFailedSong = "Copy failed: no such song.";
+inline constexpr const char* kCopyFailedSetlist = "Copy failed: no such setlist.";
+
+inline constexpr std::array kRecordTexts = {kReadingCompleted, kWritingCompleted, kReadingFailed,  kWritingFailed,
+                                            kDefaultCompleted, kCopyCompleted,    kCopyFailedSong, kCopyFailedSetlist};
+
+}  // namespace zv::status
