@@ -156,7 +156,6 @@ class Ctn_Sw : public QWidget {
   void StepPage(int step);
   bool Busy() const { return state_.SwDisplaying != 0 || state_.Transferring; }
   bool Hold() const { return state_.NorHld != 0; }
-  void SetHelp(const char* text);
   static void SetLabelColour(QLabel* label, QRgb rgb);
 
   IShell& shell_;
