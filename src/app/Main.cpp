@@ -67,16 +67,12 @@ Main::Main(device::Transport& transport, device::TimeService& time, Prompter* pr
   palette.setColor(QPalette::Window, ui::Color(ui::kBlack));
   setPalette(palette);
 
+  // The header exists before the window first shows, so it shows with the window, less the
+  // controls that the start page hides.
   CreateControls();
-  if (startup == Startup::Whole) {
-    CreateHeader();
-    CreatePages();
-    Event_Open();
-  } else {
-    // Only the start page shows until the first paint; the header is hidden until the wheel stops.
-    Pnl_Main->setSelectedIndex(kStartPage);
-    Ctn_Open1->Trevalo_Logo()->setPicture(ui::Picture("Trevalo"));
-  }
+  CreateHeader();
+  OpenStartPage();
+  if (startup == Startup::Whole) OpenPages();
 }
 
 void Main::paintEvent(QPaintEvent* event) {
@@ -84,11 +80,7 @@ void Main::paintEvent(QPaintEvent* event) {
   // Staged start-up: the start page is on the screen; the pages are built right after.
   if (!PagesBuilt() && !pagesPending_) {
     pagesPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-      CreateHeader();
-      CreatePages();
-      Event_Open();
-    });
+    QTimer::singleShot(0, this, [this] { OpenPages(); });
   }
 }
 

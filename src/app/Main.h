@@ -27,9 +27,10 @@ class Ctn_Open;
 class Main final : public QWidget, public IShell {
   Q_OBJECT
  public:
-  // Whole: the window and its pages are built and opened (Event_Open) here. Staged: the window opens
-  // on its start page here, and the pages are built and shown their initial state as soon as the
-  // window has been shown, while the start page's wheel turns; the program starts this way.
+  // The start-up runs in two steps: the window with its header and the start page (the header
+  // hidden as the start page wants it), then the pages, built and shown their start state. Whole
+  // runs both here. Staged runs the second as soon as the window has been painted once, while the
+  // start page's wheel turns; the program starts this way. Both end in the same window.
   enum class Startup { Whole, Staged };
 
   // Without a prompter it uses the real dialogs.
@@ -79,7 +80,6 @@ class Main final : public QWidget, public IShell {
   void ShowCopyWindow() override;
 
   // Start-up, page selection, start page
-  void Event_Open();
   bool PagesBuilt() const { return Ctn_Glb1 != nullptr; }
   void ActMainBtn(std::int64_t n);
   void DisplayInitial();
@@ -127,7 +127,8 @@ class Main final : public QWidget, public IShell {
   void CreateControls();  // page panel, start page and timers
   void CreateHeader();
   void CreatePages();
-  // Event_Open in two steps: the start page with the header hidden, then the pages' start state.
+  // The start-up (Event_Open) in two steps: the start page with the header hidden, then the pages,
+  // built and shown their start state.
   void OpenStartPage();
   void OpenPages();
   void FillControlTables();

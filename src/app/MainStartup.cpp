@@ -38,11 +38,6 @@ void Main::FillControlTables() {
   for (int k = 1; k <= 12; ++k) tables_.SelWheel.push_back(Ctn_Open1->OvalNumber(k));
 }
 
-void Main::Event_Open() {
-  OpenStartPage();
-  OpenPages();
-}
-
 void Main::OpenStartPage() {
   Module1& m = *module_;
   m.Version[0] = 3;
@@ -65,6 +60,7 @@ void Main::OpenStartPage() {
 }
 
 void Main::OpenPages() {
+  CreatePages();
   // The routing pictures are read here, each once, "nIN.png" first and "nSg06.png" last.
   tables_.SelPic_LpN = TilePictures("n");
   tables_.SelPic_LpC = TilePictures("c");
@@ -86,8 +82,6 @@ void Main::OpenPages() {
   Ctn_Ss1->DisplayInitial();
   Ctn_Sw1->DisplayInitial();
   Ctn_Glb1->DisplayInitial();
-  // A page picked while the pages were still being built shows now.
-  Pnl_Main->setSelectedIndex(Pnl_Main->selectedIndex());
 }
 
 void Main::ActMainBtn(std::int64_t n) {

@@ -1,11 +1,13 @@
 #include "widgets/PageLayout.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QSet>
 #include <cstring>
+#include <utility>
 
 #include "widgets/Look.h"
 #include "widgets/Widgets.h"
@@ -25,6 +27,24 @@ Qt::Alignment AlignmentOf(Look look) {
   }
 }
 
+// Writes a control's hint into the help line while the pointer is over the control.
+class HintOnHover final : public QObject {
+ public:
+  HintOnHover(QWidget* control, QString hint, HelpLine help)
+      : QObject(control), hint_(std::move(hint)), help_(std::move(help)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Enter) help_(hint_);
+    if (e->type() == QEvent::Leave) help_(QString());
+    return false;
+  }
+
+ private:
+  QString hint_;
+  HelpLine help_;
+};
+
 // Page coordinates of a widget's top-left corner.
 QPoint OnPage(const QWidget* page, const QWidget* w) {
   QPoint p(0, 0);
@@ -41,6 +61,12 @@ QWidget* BuiltParent(QWidget* page, std::span<QWidget* const> built, std::span<c
     if (std::strcmp(names[i], name) == 0) return built[i];
   }
   return page;
+}
+
+void WireHint(QWidget* control, const QString& hint, const HelpLine& help) {
+  Q_ASSERT(help);  // a row with a hint is built with the help line
+  if (!help) return;
+  control->installEventFilter(new HintOnHover(control, hint, help));
 }
 
 void StyleControl(QWidget* page, QWidget* control, QWidget* parent, const char* name, QRect place, const char* text,

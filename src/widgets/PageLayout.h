@@ -16,10 +16,14 @@
 // - Text is the caption (labels, buttons), the placeholder-free start text (fields) or nothing.
 // - Look names a set of colours and flags from the dark look; font is a size in pixels, bold or
 //   not, in the system or the data face.
+// - Hint is the sentence the help line shows while the pointer is over the control; the builder
+//   wires it to the help line the page passes in, and leaving the control clears the line.
 // - Signals are wired by the page after building, in one place, with typed connects.
 
 #include <QRect>
+#include <QString>
 #include <QWidget>
+#include <functional>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -66,8 +70,17 @@ struct LayoutRow {
   FontSpec font = {};
   Look look = Look::Plain;
   const char* tooltip = nullptr;
-  bool hidden = false;  // created hidden, revealed by the page
+  bool hidden = false;         // created hidden, revealed by the page
+  const char* hint = nullptr;  // the help line's sentence while the pointer is over the control
 };
+
+// The main window's help line as a page hands it to the builder: shows a sentence, or clears the
+// line when given an empty text.
+using HelpLine = std::function<void(const QString&)>;
+
+// Shows `hint` on the help line when the pointer enters `control` and clears the line when it
+// leaves; whatever the control's own kind and handlers.
+void WireHint(QWidget* control, const QString& hint, const HelpLine& help);
 
 // Applies place, text, font, look and tooltip to a control just made.
 void StyleControl(QWidget* page, QWidget* control, QWidget* parent, const char* name, QRect place, const char* text,
@@ -78,9 +91,10 @@ QWidget* BuiltParent(QWidget* page, std::span<QWidget* const> built, std::span<c
                      const char* name);
 
 // Builds every row in order. A row whose parent is not an earlier row is a programming error:
-// it is placed on the page and reported by the layout check of the page's tests.
+// it is placed on the page and reported by the layout check of the page's tests. Rows with a hint
+// need the help line.
 template <class Page>
-void BuildPage(Page& page, std::span<const LayoutRow<Page>> rows) {
+void BuildPage(Page& page, std::span<const LayoutRow<Page>> rows, const HelpLine& help = {}) {
   std::vector<QWidget*> built;
   std::vector<const char*> names;
   built.reserve(rows.size());
@@ -89,14 +103,15 @@ void BuildPage(Page& page, std::span<const LayoutRow<Page>> rows) {
     QWidget* parent = BuiltParent(&page, built, names, row.parent);
     QWidget* control = row.make(page, parent);
     StyleControl(&page, control, parent, row.name, row.place, row.text, row.font, row.look, row.tooltip, row.hidden);
+    if (row.hint) WireHint(control, QString::fromUtf8(row.hint), help);
     built.push_back(control);
     names.push_back(row.name);
   }
 }
 
 template <class Page, std::size_t N>
-void BuildPage(Page& page, const LayoutRow<Page> (&rows)[N]) {
-  BuildPage(page, std::span<const LayoutRow<Page>>(rows, N));
+void BuildPage(Page& page, const LayoutRow<Page> (&rows)[N], const HelpLine& help = {}) {
+  BuildPage(page, std::span<const LayoutRow<Page>>(rows, N), help);
 }
 
 // Size of every page container in the main window's page panel.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <map>
 
 #include "MainFixture.h"
 #include "app/Ctn_Open.h"
@@ -38,8 +39,34 @@ TEST_F(StartUp, ShowsTheStartPageWithTheHeaderHiddenAndNothingLit) {
     EXPECT_EQ(button->backgroundColor(), ui::Color(ui::kUnlit)) << button->objectName().toStdString();
 }
 
+// Every named control of a window (the toolkit's own parts left out), by its path of names.
+std::map<QString, const QWidget*> NamedControls(const QWidget& window) {
+  std::map<QString, const QWidget*> controls;
+  for (const QWidget* w : window.findChildren<const QWidget*>()) {
+    if (w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+    QString path;
+    for (const QWidget* p = w; p && p != &window; p = p->parentWidget()) path.prepend("/" + p->objectName());
+    controls[path] = w;
+  }
+  return controls;
+}
+
+// The same controls, each shown or hidden alike and in the same place.
+void ExpectSameControls(const Main& staged, const Main& whole) {
+  const std::map<QString, const QWidget*> a = NamedControls(staged);
+  const std::map<QString, const QWidget*> b = NamedControls(whole);
+  ASSERT_EQ(a.size(), b.size());
+  for (const auto& [path, control] : a) {
+    SCOPED_TRACE(path.toStdString());
+    const auto other = b.find(path);
+    ASSERT_NE(other, b.end());
+    EXPECT_EQ(control->isVisibleTo(&staged), other->second->isVisibleTo(&whole));
+    EXPECT_EQ(control->geometry(), other->second->geometry());
+  }
+}
+
 // The program's own start-up: the window opens on its start page and builds the rest once that
-// page is on the screen, ending in the same state as a window built whole.
+// page is on the screen, ending in the same state as a window built whole, control by control.
 TEST(StagedStartUp, ShowsTheStartPageFirstAndEndsAsAWholeStartUp) {
   FakeTime time;
   UnitEmulator unit(&time);
@@ -67,11 +94,16 @@ TEST(StagedStartUp, ShowsTheStartPageFirstAndEndsAsAWholeStartUp) {
   EXPECT_EQ(staged.tables().SelWheel.size(), 12u);
   EXPECT_FALSE(staged.tables().SelPic_LpN.empty());
   EXPECT_EQ(staged.Ctn_Trn1->state().EnBtnNew, whole.Ctn_Trn1->state().EnBtnNew);
+  ExpectSameControls(staged, whole);
 
-  for (int i = 0; i < 30; ++i) staged.Tmr_Open_Action();
+  for (int i = 0; i < 30; ++i) {
+    staged.Tmr_Open_Action();
+    whole.Tmr_Open_Action();
+  }
   EXPECT_EQ(staged.Pnl_Main->selectedIndex(), 1);
   EXPECT_FALSE(staged.Rr_Btn->isHidden());
   EXPECT_TRUE(staged.Ctn_Pst1->isVisibleTo(staged.Pnl_Main));
+  ExpectSameControls(staged, whole);
 }
 
 TEST_F(StartUp, LeavesOnlyTheWindowTimersRunning) {

@@ -6,7 +6,9 @@
 #include <QTest>
 
 #include "model/Module1.h"
+#include "support_ui/Hover.h"
 #include "widgets/Bindings.h"
+#include "widgets/ListBox.h"
 #include "widgets/Look.h"
 #include "widgets/PageLayout.h"
 
@@ -20,6 +22,9 @@ struct SmallPage : QWidget {
   QLabel* Llb_Note = nullptr;
   PopupMenu* Dcb_Pick = nullptr;
   TitleField* Txf_Name = nullptr;
+  Oval* Ovl_Sw1 = nullptr;
+  Oval* Ovl_Sw2 = nullptr;
+  ListBox* Lbx_Items = nullptr;
 };
 
 TEST(PageLayout, BuildsEachRowAsItsMemberInsideItsParent) {
@@ -87,6 +92,55 @@ TEST(PageLayout, CaptionsWidenToTheirTextKeepingTheirAnchor) {
   BuildPage(page, kRows);
   EXPECT_EQ(page.Llb_Note->geometry().right(), 303);
   EXPECT_GE(page.Llb_Note->width(), page.Llb_Note->fontMetrics().horizontalAdvance("Right anchored"));
+}
+
+// Hints come from the rows: entering a control writes its row's sentence into the help line,
+// leaving clears it; rows without a hint leave the line alone. Repeated controls each have a row.
+TEST(PageLayout, RowsWithAHintWriteItWhileThePointerIsOverTheControl) {
+  using test::PointerEnters;
+  using test::PointerLeaves;
+  SmallPage page;
+  page.resize(600, 400);
+  constexpr const char* kSwitch = "Click to selelct a switch.";
+  // clang-format off
+  static const LayoutRow<SmallPage> kRows[] = {
+    {ZV_CONTROL(Rr_Box),    nullptr,  {100, 50, 300, 200}, "",   {},       Look::Box},
+    {ZV_CONTROL(Btn_Go),    "Rr_Box", {120, 60, 80, 25},   "GO", Bold(13), Look::LitButton, "Starts it.", false, "Click to go."},
+    {ZV_CONTROL(Btn_Off),   "Rr_Box", {120, 100, 80, 25},  "OFF", Bold(13), Look::DarkButton},
+    {ZV_CONTROL(Ovl_Sw1),   "Rr_Box", {220, 60, 40, 40},   "",   {},       Look::Plain, nullptr, false, kSwitch},
+    {ZV_CONTROL(Ovl_Sw2),   "Rr_Box", {280, 60, 40, 40},   "",   {},       Look::Plain, nullptr, false, kSwitch},
+    {ZV_CONTROL(Txf_Name),  nullptr,  {10, 340, 160, 22},  "",   Data(14), Look::Field, nullptr, false, "Enter a name."},
+    {ZV_CONTROL(Lbx_Items), nullptr,  {200, 300, 200, 90}, "",   Data(14), Look::Plain, nullptr, false, "Pick one."},
+  };
+  // clang-format on
+  QStringList line;
+  BuildPage(page, kRows, [&line](const QString& text) { line.push_back(text); });
+  EXPECT_TRUE(line.isEmpty()) << "building writes nothing";
+
+  const std::pair<QWidget*, QString> cases[] = {{page.Btn_Go, "Click to go."},
+                                                {page.Ovl_Sw1, kSwitch},
+                                                {page.Ovl_Sw2, kSwitch},
+                                                {page.Txf_Name, "Enter a name."},
+                                                {page.Lbx_Items, "Pick one."}};
+  for (const auto& [control, hint] : cases) {
+    line.clear();
+    PointerEnters(control);
+    PointerLeaves(control);
+    EXPECT_EQ(line, QStringList({hint, QString()})) << control->objectName().toStdString();
+  }
+  EXPECT_EQ(page.Btn_Go->toolTip(), "Starts it.");
+
+  line.clear();
+  PointerEnters(page.Btn_Off);
+  PointerLeaves(page.Btn_Off);
+  PointerEnters(page.Rr_Box);
+  EXPECT_TRUE(line.isEmpty()) << "a row without a hint leaves the help line as it is";
+
+  // The list's rows lie in its viewport: the pointer over them is still over the list.
+  line.clear();
+  PointerEnters(page.Lbx_Items);
+  PointerEnters(page.Lbx_Items->viewport());
+  EXPECT_EQ(line, QStringList({"Pick one."}));
 }
 
 class Bindings : public ::testing::Test {

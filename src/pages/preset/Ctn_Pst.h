@@ -21,6 +21,7 @@
 #include "shell/RecordCommands.h"
 #include "widgets/Bindings.h"
 #include "widgets/ListBox.h"
+#include "widgets/PageLayout.h"
 #include "widgets/Widgets.h"
 
 namespace zv {
@@ -246,6 +247,8 @@ class Ctn_Pst : public QWidget {
   void CreateControls();
   void StyleControls();
   void WireControls();
+  // The main window's help line, where the rows' hints go.
+  ui::HelpLine HelpLine();
   void BindControls();
   void BindTitleBpmVol();  // Ctn_PstTitle.cpp
   void BindPedal();        // Ctn_PstPedal.cpp
@@ -303,8 +306,6 @@ class Ctn_Pst : public QWidget {
   // Bytes of message k of the shown preset; empty when the preset or k lies outside the image.
   std::span<Byte> PstMidiMessage(std::int64_t k);
   void Lbx_PstMidi_Change(int row);
-  void Lbx_PstMidi_MouseEnter();
-  void Lbx_PstMidi_MouseExit();
   void Dcb_PstMidi1_SelectionChanged(int row);
   void Dcb_PstMidi2_SelectionChanged(int row);
   void Dcb_PstMidi3_SelectionChanged(int row);

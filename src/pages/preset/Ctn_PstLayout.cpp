@@ -13,6 +13,7 @@ namespace {
 
 constexpr QRgb kOvalBorder = 0xFFFFFF;
 constexpr qreal kOvalBorderWidth = 1.5;
+constexpr const char* kIaSwitchHint = "Click to turn this IA switch on/off. IA Switch Only.";
 
 using ui::Bold;
 using ui::Data;
@@ -85,21 +86,21 @@ void Ctn_Pst::CreateControls() {
     // control                      parent        place on the page       text                          font       look
     // IA combination: switches 1 to 10 and the page selector
     {ZV_CONTROL(Rr_PstSw1),         nullptr,      {290, 465, 724, 195},   "",                           {},        Look::Box},
-    {ZV_CONTROL(Ovl_PstSw01),       "Rr_PstSw1",  {332, 605, 40, 40},     "",                           {},        Look::Plain},
-    {ZV_CONTROL(Ovl_PstSw06),       "Rr_PstSw1",  {932, 605, 40, 40},     "",                           {},        Look::Plain},
-    {ZV_CONTROL(Ovl_PstSw10),       "Rr_PstSw1",  {932, 515, 40, 40},     "",                           {},        Look::Plain},
-    {ZV_CONTROL(Ovl_PstSw05),       "Rr_PstSw1",  {812, 605, 40, 40},     "",                           {},        Look::Plain},
-    {ZV_CONTROL(Ovl_PstSw04),       "Rr_PstSw1",  {692, 605, 40, 40},     "",                           {},        Look::Plain},
-    {ZV_CONTROL(Ovl_PstSw03),       "Rr_PstSw1",  {572, 605, 40, 40},     "",                           {},        Look::Plain},
-    {ZV_CONTROL(Ovl_PstSw02),       "Rr_PstSw1",  {452, 605, 40, 40},     "",                           {},        Look::Plain},
-    {ZV_CONTROL(Ovl_PstSw09),       "Rr_PstSw1",  {812, 515, 40, 40},     "",                           {},        Look::Plain},
-    {ZV_CONTROL(Ovl_PstSw08),       "Rr_PstSw1",  {692, 515, 40, 40},     "",                           {},        Look::Plain},
-    {ZV_CONTROL(Ovl_PstSw07),       "Rr_PstSw1",  {572, 515, 40, 40},     "",                           {},        Look::Plain},
+    {ZV_CONTROL(Ovl_PstSw01),       "Rr_PstSw1",  {332, 605, 40, 40},     "",                           {},        Look::Plain, nullptr, false, kIaSwitchHint},
+    {ZV_CONTROL(Ovl_PstSw06),       "Rr_PstSw1",  {932, 605, 40, 40},     "",                           {},        Look::Plain, nullptr, false, kIaSwitchHint},
+    {ZV_CONTROL(Ovl_PstSw10),       "Rr_PstSw1",  {932, 515, 40, 40},     "",                           {},        Look::Plain, nullptr, false, kIaSwitchHint},
+    {ZV_CONTROL(Ovl_PstSw05),       "Rr_PstSw1",  {812, 605, 40, 40},     "",                           {},        Look::Plain, nullptr, false, kIaSwitchHint},
+    {ZV_CONTROL(Ovl_PstSw04),       "Rr_PstSw1",  {692, 605, 40, 40},     "",                           {},        Look::Plain, nullptr, false, kIaSwitchHint},
+    {ZV_CONTROL(Ovl_PstSw03),       "Rr_PstSw1",  {572, 605, 40, 40},     "",                           {},        Look::Plain, nullptr, false, kIaSwitchHint},
+    {ZV_CONTROL(Ovl_PstSw02),       "Rr_PstSw1",  {452, 605, 40, 40},     "",                           {},        Look::Plain, nullptr, false, kIaSwitchHint},
+    {ZV_CONTROL(Ovl_PstSw09),       "Rr_PstSw1",  {812, 515, 40, 40},     "",                           {},        Look::Plain, nullptr, false, kIaSwitchHint},
+    {ZV_CONTROL(Ovl_PstSw08),       "Rr_PstSw1",  {692, 515, 40, 40},     "",                           {},        Look::Plain, nullptr, false, kIaSwitchHint},
+    {ZV_CONTROL(Ovl_PstSw07),       "Rr_PstSw1",  {572, 515, 40, 40},     "",                           {},        Look::Plain, nullptr, false, kIaSwitchHint},
     {ZV_CONTROL(Rr_Pst7),           "Rr_PstSw1",  {307, 509, 214, 55},    "",                           {},        Look::Box},
     {ZV_CONTROL(Lbl_PstPgTtl),      "Rr_Pst7",    {314, 526, 199, 20},    "Page1",                      Data(22),  Look::Caption, "Value"},
     {ZV_CONTROL(Lbl_PstPg),         "Rr_PstSw1",  {378, 477, 76, 20},     "PAGE 1",                     Data(18),  Look::Caption},
-    {ZV_CONTROL(Btn_PstPgDw),       "Rr_PstSw1",  {337, 476, 30, 25},     "-",                          Bold(17),  Look::LitButton},
-    {ZV_CONTROL(Btn_PstPgUp),       "Rr_PstSw1",  {464, 476, 30, 25},     "+",                          Bold(17),  Look::LitButton},
+    {ZV_CONTROL(Btn_PstPgDw),       "Rr_PstSw1",  {337, 476, 30, 25},     "-",                          Bold(17),  Look::LitButton, nullptr, false, "Click to decrease page number."},
+    {ZV_CONTROL(Btn_PstPgUp),       "Rr_PstSw1",  {464, 476, 30, 25},     "+",                          Bold(17),  Look::LitButton, nullptr, false, "Click to increase page number."},
     {ZV_CONTROL(Lbl_PstSw01),       "Rr_PstSw1",  {294, 576, 116, 20},    "None",                       Data(13),  Look::Caption, "Value"},
     {ZV_CONTROL(Lbl_PstSw02),       "Rr_PstSw1",  {414, 576, 116, 20},    "None",                       Data(13),  Look::Caption, "Value"},
     {ZV_CONTROL(Lbl_PstSw03),       "Rr_PstSw1",  {534, 576, 116, 20},    "None",                       Data(13),  Look::Caption, "Value"},
@@ -112,8 +113,8 @@ void Ctn_Pst::CreateControls() {
     {ZV_CONTROL(Lbl_PstSw10),       "Rr_PstSw1",  {894, 486, 116, 20},    "None",                       Data(13),  Look::Caption, "Value"},
     // IA combination: switches 11 and 12
     {ZV_CONTROL(Rr_PstSw2),         nullptr,      {1030, 465, 120, 195},  "",                           {},        Look::Box},
-    {ZV_CONTROL(Ovl_PstSw11),       "Rr_PstSw2",  {1070, 605, 40, 40},    "",                           {},        Look::Plain},
-    {ZV_CONTROL(Ovl_PstSw12),       "Rr_PstSw2",  {1070, 515, 40, 40},    "",                           {},        Look::Plain},
+    {ZV_CONTROL(Ovl_PstSw11),       "Rr_PstSw2",  {1070, 605, 40, 40},    "",                           {},        Look::Plain, nullptr, false, kIaSwitchHint},
+    {ZV_CONTROL(Ovl_PstSw12),       "Rr_PstSw2",  {1070, 515, 40, 40},    "",                           {},        Look::Plain, nullptr, false, kIaSwitchHint},
     {ZV_CONTROL(Lbl_PstSw11),       "Rr_PstSw2",  {1033, 576, 116, 20},   "None",                       Data(13),  Look::Caption, "Value"},
     {ZV_CONTROL(Lbl_PstSw12),       "Rr_PstSw2",  {1033, 486, 116, 20},   "None",                       Data(13),  Look::Caption, "Value"},
     // Expression pedal
@@ -132,7 +133,7 @@ void Ctn_Pst::CreateControls() {
     {ZV_CONTROL(Lbl_PstXpdl6),      "Rr_PstXpdl", {22, 625, 65, 20},      "Null",                       Plain(13), Look::CaptionRight},
     // Title, BPM and volumes
     {ZV_CONTROL(Rr_BpmVol),         nullptr,      {10, 263, 228, 166},    "",                           {},        Look::Box},
-    {ZV_CONTROL(Txf_PstPstTtl),     "Rr_BpmVol",  {30, 297, 184, 22},     "",                           Data(14),  Look::Field},
+    {ZV_CONTROL(Txf_PstPstTtl),     "Rr_BpmVol",  {30, 297, 184, 22},     "",                           Data(14),  Look::Field, nullptr, false, "Enter the title of the selected preset. Up to 16 characters."},
     {ZV_CONTROL(Dcb_PstVol1),       "Rr_BpmVol",  {115, 360, 100, 18},    "",                           Data(14),  Look::Popup},
     {ZV_CONTROL(Dcb_PstVol2),       "Rr_BpmVol",  {115, 391, 100, 18},    "",                           Data(14),  Look::Popup},
     {ZV_CONTROL(Lbl_PstBpm),        "Rr_BpmVol",  {38, 329, 60, 20},      "BPM",                        Plain(13), Look::CaptionRight},
@@ -149,7 +150,7 @@ void Ctn_Pst::CreateControls() {
     {ZV_CONTROL(Lbl_PstBg6),        nullptr,      {320, 440, 180, 20},    "IA COMBINATION",             Bold(15),  Look::Heading},
     {ZV_CONTROL(Lbl_PstBg4),        nullptr,      {290, 238, 180, 20},    "MIDI",                       Bold(15),  Look::Heading},
     // The preset list and the IA options
-    {ZV_CONTROL(Lbx_PstPst),        nullptr,      {10, 35, 228, 190},     "",                           Data(14),  Look::Plain},
+    {ZV_CONTROL(Lbx_PstPst),        nullptr,      {10, 35, 228, 190},     "",                           Data(14),  Look::Plain, nullptr, false, "Click to select a preset. Right-click for copy. Drag and Drop to change the order."},
     {ZV_CONTROL(Cbx_PstKeep),       nullptr,      {490, 445, 20, 15},     "",                           {},        Look::Plain},
     {ZV_CONTROL(Lbl_SwIaOnly),      nullptr,      {511, 440, 150, 20},    "Keep the current page.",     Plain(14), Look::CaptionLeft},
     {ZV_CONTROL(Lbl_SwIaOnly1),     nullptr,      {923, 440, 220, 20},    "IA Switch Only (Latched and Link/Pst)", Plain(13), Look::CaptionRight},
@@ -157,7 +158,7 @@ void Ctn_Pst::CreateControls() {
     {ZV_CONTROL(Lbl_SwIaOnly2),     nullptr,      {721, 440, 150, 20},    "Keep the current page.",     Plain(14), Look::CaptionLeft},
   };
   // clang-format on
-  ui::BuildPage(*this, kRows);
+  ui::BuildPage(*this, kRows, HelpLine());
 
   SetUpRecordCommands();
 
@@ -209,31 +210,20 @@ void Ctn_Pst::StyleControls() {
   for (std::size_t k = 0; k < SelDcb_PstXpdl.size(); ++k) SelDcb_PstXpdl[k]->refill({pedalDesign[k]}, 0);
 }
 
-void Ctn_Pst::WireControls() {
-  const auto clearHelp = [this] { shell_.SetHelp(QString()); };
-  const auto help = [this](const char* text) { return [this, text] { shell_.SetHelp(QString::fromUtf8(text)); }; };
+ui::HelpLine Ctn_Pst::HelpLine() {
+  return [this](const QString& text) { shell_.SetHelp(text); };
+}
 
+void Ctn_Pst::WireControls() {
   for (std::size_t k = 0; k < SelOvl_PstSw.size(); ++k) {
     ui::Oval* oval = SelOvl_PstSw[k];
     const int swi = static_cast<int>(k);
-    connect(oval, &ui::Oval::entered, this, [this, swi] {
-      MouseEnterSw(swi);
-      shell_.SetHelp("Click to turn this IA switch on/off. IA Switch Only.");
-    });
+    connect(oval, &ui::Oval::entered, this, [this, swi] { MouseEnterSw(swi); });
     connect(oval, &ui::Oval::pressed, this, [this, swi] { MouseDownSw(swi); });
-    connect(oval, &ui::Oval::exited, this, clearHelp);
   }
   connect(Btn_PstPgDw, &QPushButton::clicked, this, &Ctn_Pst::Btn_PstPgDw_Action);
-  connect(Btn_PstPgDw, &ui::BevelButton::entered, this, help("Click to decrease page number."));
-  connect(Btn_PstPgDw, &ui::BevelButton::exited, this, clearHelp);
   connect(Btn_PstPgUp, &QPushButton::clicked, this, &Ctn_Pst::Btn_PstPgUp_Action);
-  connect(Btn_PstPgUp, &ui::BevelButton::entered, this, help("Click to increase page number."));
-  connect(Btn_PstPgUp, &ui::BevelButton::exited, this, clearHelp);
   connect(Cbx_PstHldSw, &QCheckBox::toggled, this, &Ctn_Pst::Cbx_PstHldSw_Action);
-
-  connect(Txf_PstPstTtl, &ui::TitleField::entered, this,
-          help("Enter the title of the selected preset. Up to 16 characters."));
-  connect(Txf_PstPstTtl, &ui::TitleField::exited, this, clearHelp);
 
   connect(Lbx_PstPst, &ui::ListBox::rowSelected, this, &Ctn_Pst::Lbx_PstPst_Change);
   connect(Lbx_PstPst, &ui::ListBox::contextMenuAt, records_,
@@ -243,9 +233,6 @@ void Ctn_Pst::WireControls() {
   connect(Lbx_PstPst, &ui::ListBox::rowDragExited, this, &Ctn_Pst::Lbx_PstPst_DragExit);
   connect(Lbx_PstPst, &ui::ListBox::rowDropped, this, &Ctn_Pst::Lbx_PstPst_DropObjectOnRow);
   connect(Lbx_PstPst, &PresetListBox::rowDragEnded, this, &Ctn_Pst::Lbx_PstPst_DragEnded);
-  connect(Lbx_PstPst, &ui::ListBox::entered, this,
-          help("Click to select a preset. Right-click for copy. Drag and Drop to change the order."));
-  connect(Lbx_PstPst, &ui::ListBox::exited, this, clearHelp);
 }
 
 void Ctn_Pst::BindControls() {

@@ -22,7 +22,6 @@ using Row = ui::LayoutRow<Ctn_Pst>;
 
 constexpr int kMessages = midi::kPstMessages;
 constexpr int kListColumns = 5;
-const char* const kMidiHelp = "Click to set MIDI of the selected preset.";
 
 void SetCaption(QLabel* label, const std::string& text, QRgb colour) {
   const QString t = QString::fromStdString(text);
@@ -49,7 +48,7 @@ void Ctn_Pst::CreateMidiControls() {
   static const Row kRows[] = {
     // control                 parent        place on the page       text         font       look
     {ZV_CONTROL(Rr_PstMidi),   nullptr,      {260, 263, 890, 166},   "",          {},        Look::Box},
-    {ZV_CONTROL(Lbx_PstMidi),  "Rr_PstMidi", {280, 276, 850, 90},    "",          Data(14),  Look::Plain},
+    {ZV_CONTROL(Lbx_PstMidi),  "Rr_PstMidi", {280, 276, 850, 90},    "",          Data(14),  Look::Plain, nullptr, false, "Click to set MIDI of the selected preset."},
     {ZV_CONTROL(Dcb_PstMidi1), "Rr_PstMidi", {432, 390, 100, 18},    "",          Data(14),  Look::Popup},
     {ZV_CONTROL(Dcb_PstMidi2), "Rr_PstMidi", {579, 390, 190, 18},    "",          Data(14),  Look::Popup},
     {ZV_CONTROL(Dcb_PstMidi3), "Rr_PstMidi", {831, 390, 100, 18},    "",          Data(14),  Look::Popup},
@@ -60,7 +59,7 @@ void Ctn_Pst::CreateMidiControls() {
     {ZV_CONTROL(Lbl_PstMidi4), "Rr_PstMidi", {979, 369, 60, 20},     "Null",      Plain(13), Look::CaptionLeft, "Value"},
   };
   // clang-format on
-  ui::BuildPage(*this, kRows);
+  ui::BuildPage(*this, kRows, HelpLine());
   Rr_PstMidi->setBorder(ui::Color(ui::kWhite), 1.0);
 
   // Sixteen rows, "MIDI.01" .. "MIDI.16" in column 0; the message texts come with FillMidiLbx.
@@ -76,8 +75,6 @@ void Ctn_Pst::CreateMidiControls() {
   SelLbl_PstMidi = {Lbl_PstMidi1, Lbl_PstMidi2, Lbl_PstMidi3, Lbl_PstMidi4};
 
   connect(Lbx_PstMidi, &ui::ListBox::rowSelected, this, &Ctn_Pst::Lbx_PstMidi_Change);
-  connect(Lbx_PstMidi, &ui::ListBox::entered, this, &Ctn_Pst::Lbx_PstMidi_MouseEnter);
-  connect(Lbx_PstMidi, &ui::ListBox::exited, this, &Ctn_Pst::Lbx_PstMidi_MouseExit);
   connect(Dcb_PstMidi1, &ui::PopupMenu::rowChosen, this, &Ctn_Pst::Dcb_PstMidi1_SelectionChanged);
   connect(Dcb_PstMidi2, &ui::PopupMenu::rowChosen, this, &Ctn_Pst::Dcb_PstMidi2_SelectionChanged);
   connect(Dcb_PstMidi3, &ui::PopupMenu::rowChosen, this, &Ctn_Pst::Dcb_PstMidi3_SelectionChanged);
@@ -135,10 +132,6 @@ void Ctn_Pst::Lbx_PstMidi_Change(int row) {
   FillMidiDcb();
   state_.PstDisplaying = 0;
 }
-
-void Ctn_Pst::Lbx_PstMidi_MouseEnter() { shell_.SetHelp(QString::fromUtf8(kMidiHelp)); }
-
-void Ctn_Pst::Lbx_PstMidi_MouseExit() { shell_.SetHelp(QString()); }
 
 void Ctn_Pst::Dcb_PstMidi1_SelectionChanged(int row) { StorePstMidiChoice(0, row); }
 void Ctn_Pst::Dcb_PstMidi2_SelectionChanged(int row) { StorePstMidiChoice(1, row); }

@@ -129,7 +129,6 @@ class Ctn_Ss : public QWidget {
 
   void CreateControls();
   void WireControls();
-  void ShowHint(std::string_view sentence);
 
   // Fills shared by the display operations and the handlers.
   void FillSongLists();

@@ -1,5 +1,5 @@
-// The page's 26 controls as rows: places on the page, texts, fonts and looks; then their wiring,
-// row colours and hints.
+// The page's 26 controls as rows: places on the page, texts, fonts, looks and hints; then their
+// wiring and row colours.
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -61,26 +61,26 @@ void Ctn_Ss::CreateControls() {
     {ZV_CONTROL(Llb_SsMd3),        "Rr_Comm1", {810, 45, 149, 20},    "Avaiable Presets\r\n", Plain(15), Look::CaptionLeft},
     {ZV_CONTROL(Llb_SsSm1),        "Rr_Comm1", {446, 210, 130, 20},   "Preset BPM In Song", Plain(15), Look::CaptionLeft},
     {ZV_CONTROL(Llb_SsSm2),        "Rr_Comm1", {428, 271, 80, 20},    "Song Title",         Plain(15), Look::CaptionRight},
-    {ZV_CONTROL(Lbx_SsSng),        "Rr_Comm1", {40, 70, 340, 225},    "",                   Data(14),  Look::Plain},
-    {ZV_CONTROL(Lbx_SsPstInSng),   "Rr_Comm1", {410, 70, 340, 121},   "",                   Data(14),  Look::Plain},
-    {ZV_CONTROL(Lbx_SsAvPst),      "Rr_Comm1", {780, 70, 340, 225},   "",                   Data(14),  Look::Plain},
+    {ZV_CONTROL(Lbx_SsSng),        "Rr_Comm1", {40, 70, 340, 225},    "",                   Data(14),  Look::Plain, nullptr, false, songs::hint::kSongs},
+    {ZV_CONTROL(Lbx_SsPstInSng),   "Rr_Comm1", {410, 70, 340, 121},   "",                   Data(14),  Look::Plain, nullptr, false, songs::hint::kEntries},
+    {ZV_CONTROL(Lbx_SsAvPst),      "Rr_Comm1", {780, 70, 340, 225},   "",                   Data(14),  Look::Plain, nullptr, false, songs::hint::kAvailablePresets},
     {ZV_CONTROL(Dcb_SngBpm),       "Rr_Comm1", {607, 210, 100, 18},   "",                   Data(14),  Look::Popup},
     {ZV_CONTROL(Label1),           "Rr_Comm1", {1004, 46, 100, 20},   "Double-click",       Plain(14), Look::CaptionRight},
-    {ZV_CONTROL(Txf_SsSngTtl),     "Rr_Comm1", {527, 271, 184, 22},   "",                   Data(14),  Look::Field},
+    {ZV_CONTROL(Txf_SsSngTtl),     "Rr_Comm1", {527, 271, 184, 22},   "",                   Data(14),  Look::Field, nullptr, false, songs::hint::kSongTitle},
     // SETLIST
     {ZV_CONTROL(Rr_Comm2),         nullptr,    {10, 370, 1140, 290},  "",                   {},        Look::Box},
     {ZV_CONTROL(Llb_SsMd4),        "Rr_Comm2", {70, 380, 100, 20},    "Setlists",           Plain(15), Look::CaptionLeft},
     {ZV_CONTROL(Llb_SsMd5),        "Rr_Comm2", {440, 380, 154, 20},   "Songs In Setlist",   Plain(15), Look::CaptionLeft},
     {ZV_CONTROL(Llb_SsMd6),        "Rr_Comm2", {810, 380, 148, 20},   "Available Songs",    Plain(15), Look::CaptionLeft},
     {ZV_CONTROL(Llb_SsSm3),        "Rr_Comm2", {428, 606, 80, 20},    "Setlist Title",      Plain(15), Look::CaptionRight},
-    {ZV_CONTROL(Lbx_SsSet),        "Rr_Comm2", {40, 405, 340, 225},   "",                   Data(14),  Look::Plain},
-    {ZV_CONTROL(Lbx_SsSngInSet),   "Rr_Comm2", {410, 405, 340, 174},  "",                   Data(14),  Look::Plain},
-    {ZV_CONTROL(Lbx_SsAvSng),      "Rr_Comm2", {780, 405, 340, 225},  "",                   Data(14),  Look::Plain},
+    {ZV_CONTROL(Lbx_SsSet),        "Rr_Comm2", {40, 405, 340, 225},   "",                   Data(14),  Look::Plain, nullptr, false, songs::hint::kSetlists},
+    {ZV_CONTROL(Lbx_SsSngInSet),   "Rr_Comm2", {410, 405, 340, 174},  "",                   Data(14),  Look::Plain, nullptr, false, songs::hint::kPositions},
+    {ZV_CONTROL(Lbx_SsAvSng),      "Rr_Comm2", {780, 405, 340, 225},  "",                   Data(14),  Look::Plain, nullptr, false, songs::hint::kAvailableSongs},
     {ZV_CONTROL(Label2),           "Rr_Comm2", {1004, 380, 100, 20},  "Double-click",       Plain(14), Look::CaptionRight},
-    {ZV_CONTROL(Txf_SsSetTtl),     "Rr_Comm2", {527, 606, 184, 22},   "",                   Data(14),  Look::Field},
+    {ZV_CONTROL(Txf_SsSetTtl),     "Rr_Comm2", {527, 606, 184, 22},   "",                   Data(14),  Look::Field, nullptr, false, songs::hint::kSetlistTitle},
   };
   // clang-format on
-  ui::BuildPage(*this, kRows);
+  ui::BuildPage(*this, kRows, [this](const QString& text) { shell_.SetHelp(text); });
 
   // The heading's text ends in a line break: its first line stands where the other headings do.
   Llb_SsMd3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -155,32 +155,6 @@ void Ctn_Ss::WireControls() {
   setlistTitle_ = new ui::TitleBinding(
       Txf_SsSetTtl, [this] { return layout::TitleField(shell_.module(), AreaSet, state_.RowSet); },
       [this] { SetlistTitleTyped(); });
-
-  // Hints in the help line while the pointer is over a list or a title field.
-  const std::pair<ui::ListBox*, std::string_view> listHints[] = {
-      {Lbx_SsSng, songs::hint::kSongs},
-      {Lbx_SsPstInSng, songs::hint::kEntries},
-      {Lbx_SsAvPst, songs::hint::kAvailablePresets},
-      {Lbx_SsSet, songs::hint::kSetlists},
-      {Lbx_SsSngInSet, songs::hint::kPositions},
-      {Lbx_SsAvSng, songs::hint::kAvailableSongs},
-  };
-  for (const auto& [list, sentence] : listHints) {
-    connect(list, &ui::ListBox::entered, this, [this, sentence] { ShowHint(sentence); });
-    connect(list, &ui::ListBox::exited, this, [this] { ShowHint({}); });
-  }
-  const std::pair<ui::TitleField*, std::string_view> fieldHints[] = {
-      {Txf_SsSngTtl, songs::hint::kSongTitle},
-      {Txf_SsSetTtl, songs::hint::kSetlistTitle},
-  };
-  for (const auto& [field, sentence] : fieldHints) {
-    connect(field, &ui::TitleField::entered, this, [this, sentence] { ShowHint(sentence); });
-    connect(field, &ui::TitleField::exited, this, [this] { ShowHint({}); });
-  }
-}
-
-void Ctn_Ss::ShowHint(std::string_view sentence) {
-  shell_.SetHelp(QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size())));
 }
 
 bool Ctn_Ss::eventFilter(QObject* watched, QEvent* event) {

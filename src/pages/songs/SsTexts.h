@@ -23,16 +23,16 @@ constexpr int PickedRow(std::int64_t selectedRow, int rows) {
 
 // Hint sentences for the help line, one per control of the page that writes one.
 namespace hint {
-inline constexpr std::string_view kSongs =
+inline constexpr const char* kSongs =
     "Click to select a song. Right-click for copy. Drag and Drop to change the order.";
-inline constexpr std::string_view kEntries = "Click to select a preset in song. Drag and Drop to change the order.";
-inline constexpr std::string_view kAvailablePresets = "Double-click to select a preset.";
-inline constexpr std::string_view kSongTitle = "Enter the title of the selected song. Up to 16 characters.";
-inline constexpr std::string_view kSetlists =
+inline constexpr const char* kEntries = "Click to select a preset in song. Drag and Drop to change the order.";
+inline constexpr const char* kAvailablePresets = "Double-click to select a preset.";
+inline constexpr const char* kSongTitle = "Enter the title of the selected song. Up to 16 characters.";
+inline constexpr const char* kSetlists =
     "Click to select a setlist. Right-click for copy. Drag and Drop to change the order.";
-inline constexpr std::string_view kPositions = "Click to select a song in setlist. Drag and Drop to change the order.";
-inline constexpr std::string_view kAvailableSongs = "Double-click to select a song.";
-inline constexpr std::string_view kSetlistTitle = "Enter the title of the selected setlist. Up to 16 characters.";
+inline constexpr const char* kPositions = "Click to select a song in setlist. Drag and Drop to change the order.";
+inline constexpr const char* kAvailableSongs = "Double-click to select a song.";
+inline constexpr const char* kSetlistTitle = "Enter the title of the selected setlist. Up to 16 characters.";
 }  // namespace hint
 
 }  // namespace zv::songs

@@ -160,7 +160,6 @@ class Ctn_Sw : public QWidget {
   void MakeDefault(std::int64_t n);
   bool CopySwitch();
   bool Hold() const { return state_.NorHld != 0; }
-  void SetHelp(const char* text);
   static void SetLabelColour(QLabel* label, QRgb rgb);
 
   IShell& shell_;

@@ -14,6 +14,8 @@ namespace {
 
 constexpr QRgb kNumberGrey = 0x5F5F5F;
 constexpr QRgb kOvalBorder = 0x5A5A5A;
+constexpr const char* kSwitchHint = "Click to selelct a switch.";
+constexpr const char* kSwitchTitleHint = "Enter the title of this switch. Up to 16 characters.";
 
 using ui::Bold;
 using ui::Data;
@@ -40,61 +42,61 @@ void Ctn_Sw::CreateControls() {
     {ZV_CONTROL(Lbl_SwBg1),     nullptr,     {40, 10, 224, 20},       "PAGE TITLE / SWITCH TITLE",  Bold(15),     Look::Heading},
     {ZV_CONTROL(Rr_SwSw1),      nullptr,     {10, 35, 940, 219},      "",                           {},           Look::Box},
     {ZV_CONTROL(Rr_SwSw2),      nullptr,     {980, 35, 170, 219},     "",                           {},           Look::Box},
-    {ZV_CONTROL(Btn_SwPgDw),    "Rr_SwSw1",  {83, 44, 30, 25},        "-",                          Bold(17),     Look::LitButton},
+    {ZV_CONTROL(Btn_SwPgDw),    "Rr_SwSw1",  {83, 44, 30, 25},        "-",                          Bold(17),     Look::LitButton, nullptr, false, "Click to decrease page number."},
     {ZV_CONTROL(Lbl_SwPgTtl),   "Rr_SwSw1",  {127, 47, 84, 20},       "PAGE1",                      DataBold(20), Look::Caption},
-    {ZV_CONTROL(Btn_SwPgUp),    "Rr_SwSw1",  {224, 44, 30, 25},       "+",                          Bold(17),     Look::LitButton},
+    {ZV_CONTROL(Btn_SwPgUp),    "Rr_SwSw1",  {224, 44, 30, 25},       "+",                          Bold(17),     Look::LitButton, nullptr, false, "Click to increase page number."},
     {ZV_CONTROL(Rr_SwLcd),      "Rr_SwSw1",  {30, 81, 284, 50},       "",                           {},           Look::Box},
-    {ZV_CONTROL(TxF_SwPgTtl),   "Rr_SwLcd",  {54, 91, 240, 35},       "",                           DataBold(25), Look::Plain},
+    {ZV_CONTROL(TxF_SwPgTtl),   "Rr_SwLcd",  {54, 91, 240, 35},       "",                           DataBold(25), Look::Plain, nullptr, false, "Enter the title of the current page. Up to 16 characters."},
     {ZV_CONTROL(Label13),       "Rr_SwSw2",  {1098, 215, 32, 20},     "(TS)",                       Plain(13),    Look::CaptionLeft},
     {ZV_CONTROL(Label14),       "Rr_SwSw2",  {1098, 110, 32, 20},     "(RS)",                       Plain(13),    Look::CaptionLeft},
     // The twelve switches: oval, title box, title field, number
-    {ZV_CONTROL(Ovl_SwSw01),  "Rr_SwSw1", {73, 192, 44, 44},   "",    {},       Look::Plain},
+    {ZV_CONTROL(Ovl_SwSw01),  "Rr_SwSw1", {73, 192, 44, 44},   "",    {},       Look::Plain, nullptr, false, kSwitchHint},
     {ZV_CONTROL(Rr_Sw01),     "Rr_SwSw1", {28, 155, 134, 28},  "",    {},       Look::Box},
-    {ZV_CONTROL(Txf_SwSw01),  "Rr_Sw01",  {30, 160, 130, 22},  "",    Data(13),   Look::Plain},
+    {ZV_CONTROL(Txf_SwSw01),  "Rr_Sw01",  {30, 160, 130, 22},  "",    Data(13),   Look::Plain, nullptr, false, kSwitchTitleHint},
     {ZV_CONTROL(Label01),     "Rr_SwSw1", {35, 215, 32, 20},  "#1",  Plain(13),  Look::CaptionRight},
-    {ZV_CONTROL(Ovl_SwSw02),  "Rr_SwSw1", {227, 192, 44, 44},   "",    {},       Look::Plain},
+    {ZV_CONTROL(Ovl_SwSw02),  "Rr_SwSw1", {227, 192, 44, 44},   "",    {},       Look::Plain, nullptr, false, kSwitchHint},
     {ZV_CONTROL(Rr_Sw02),     "Rr_SwSw1", {182, 155, 134, 28},  "",    {},       Look::Box},
-    {ZV_CONTROL(Txf_SwSw02),  "Rr_Sw02",  {184, 160, 130, 22},  "",    Data(13),   Look::Plain},
+    {ZV_CONTROL(Txf_SwSw02),  "Rr_Sw02",  {184, 160, 130, 22},  "",    Data(13),   Look::Plain, nullptr, false, kSwitchTitleHint},
     {ZV_CONTROL(Label02),     "Rr_SwSw1", {189, 215, 32, 20},  "#2",  Plain(13),  Look::CaptionRight},
-    {ZV_CONTROL(Ovl_SwSw03),  "Rr_SwSw1", {381, 192, 44, 44},   "",    {},       Look::Plain},
+    {ZV_CONTROL(Ovl_SwSw03),  "Rr_SwSw1", {381, 192, 44, 44},   "",    {},       Look::Plain, nullptr, false, kSwitchHint},
     {ZV_CONTROL(Rr_Sw03),     "Rr_SwSw1", {336, 155, 134, 28},  "",    {},       Look::Box},
-    {ZV_CONTROL(Txf_SwSw03),  "Rr_Sw03",  {338, 160, 130, 22},  "",    Data(13),   Look::Plain},
+    {ZV_CONTROL(Txf_SwSw03),  "Rr_Sw03",  {338, 160, 130, 22},  "",    Data(13),   Look::Plain, nullptr, false, kSwitchTitleHint},
     {ZV_CONTROL(Label03),     "Rr_SwSw1", {343, 215, 32, 20},  "#3",  Plain(13),  Look::CaptionRight},
-    {ZV_CONTROL(Ovl_SwSw04),  "Rr_SwSw1", {535, 192, 44, 44},   "",    {},       Look::Plain},
+    {ZV_CONTROL(Ovl_SwSw04),  "Rr_SwSw1", {535, 192, 44, 44},   "",    {},       Look::Plain, nullptr, false, kSwitchHint},
     {ZV_CONTROL(Rr_Sw04),     "Rr_SwSw1", {490, 155, 134, 28},  "",    {},       Look::Box},
-    {ZV_CONTROL(Txf_SwSw04),  "Rr_Sw04",  {492, 160, 130, 22},  "",    Data(13),   Look::Plain},
+    {ZV_CONTROL(Txf_SwSw04),  "Rr_Sw04",  {492, 160, 130, 22},  "",    Data(13),   Look::Plain, nullptr, false, kSwitchTitleHint},
     {ZV_CONTROL(Label04),     "Rr_SwSw1", {497, 215, 32, 20},  "#4",  Plain(13),  Look::CaptionRight},
-    {ZV_CONTROL(Ovl_SwSw05),  "Rr_SwSw1", {689, 192, 44, 44},   "",    {},       Look::Plain},
+    {ZV_CONTROL(Ovl_SwSw05),  "Rr_SwSw1", {689, 192, 44, 44},   "",    {},       Look::Plain, nullptr, false, kSwitchHint},
     {ZV_CONTROL(Rr_Sw05),     "Rr_SwSw1", {644, 155, 134, 28},  "",    {},       Look::Box},
-    {ZV_CONTROL(Txf_SwSw05),  "Rr_Sw05",  {646, 160, 130, 22},  "",    Data(13),   Look::Plain},
+    {ZV_CONTROL(Txf_SwSw05),  "Rr_Sw05",  {646, 160, 130, 22},  "",    Data(13),   Look::Plain, nullptr, false, kSwitchTitleHint},
     {ZV_CONTROL(Label05),     "Rr_SwSw1", {651, 215, 32, 20},  "#5",  Plain(13),  Look::CaptionRight},
-    {ZV_CONTROL(Ovl_SwSw06),  "Rr_SwSw1", {843, 192, 44, 44},   "",    {},       Look::Plain},
+    {ZV_CONTROL(Ovl_SwSw06),  "Rr_SwSw1", {843, 192, 44, 44},   "",    {},       Look::Plain, nullptr, false, kSwitchHint},
     {ZV_CONTROL(Rr_Sw06),     "Rr_SwSw1", {798, 155, 134, 28},  "",    {},       Look::Box},
-    {ZV_CONTROL(Txf_SwSw06),  "Rr_Sw06",  {800, 160, 130, 22},  "",    Data(13),   Look::Plain},
+    {ZV_CONTROL(Txf_SwSw06),  "Rr_Sw06",  {800, 160, 130, 22},  "",    Data(13),   Look::Plain, nullptr, false, kSwitchTitleHint},
     {ZV_CONTROL(Label06),     "Rr_SwSw1", {805, 215, 32, 20},  "#6",  Plain(13),  Look::CaptionRight},
-    {ZV_CONTROL(Ovl_SwSw07),  "Rr_SwSw1", {381, 87, 44, 44},   "",    {},       Look::Plain},
+    {ZV_CONTROL(Ovl_SwSw07),  "Rr_SwSw1", {381, 87, 44, 44},   "",    {},       Look::Plain, nullptr, false, kSwitchHint},
     {ZV_CONTROL(Rr_Sw07),     "Rr_SwSw1", {336, 50, 134, 28},  "",    {},       Look::Box},
-    {ZV_CONTROL(Txf_SwSw07),  "Rr_Sw07",  {338, 55, 130, 22},  "",    Data(13),   Look::Plain},
+    {ZV_CONTROL(Txf_SwSw07),  "Rr_Sw07",  {338, 55, 130, 22},  "",    Data(13),   Look::Plain, nullptr, false, kSwitchTitleHint},
     {ZV_CONTROL(Label07),     "Rr_SwSw1", {343, 110, 32, 20},  "#7",  Plain(13),  Look::CaptionRight},
-    {ZV_CONTROL(Ovl_SwSw08),  "Rr_SwSw1", {535, 87, 44, 44},   "",    {},       Look::Plain},
+    {ZV_CONTROL(Ovl_SwSw08),  "Rr_SwSw1", {535, 87, 44, 44},   "",    {},       Look::Plain, nullptr, false, kSwitchHint},
     {ZV_CONTROL(Rr_Sw08),     "Rr_SwSw1", {490, 50, 134, 28},  "",    {},       Look::Box},
-    {ZV_CONTROL(Txf_SwSw08),  "Rr_Sw08",  {492, 55, 130, 22},  "",    Data(13),   Look::Plain},
+    {ZV_CONTROL(Txf_SwSw08),  "Rr_Sw08",  {492, 55, 130, 22},  "",    Data(13),   Look::Plain, nullptr, false, kSwitchTitleHint},
     {ZV_CONTROL(Label08),     "Rr_SwSw1", {497, 110, 32, 20},  "#8",  Plain(13),  Look::CaptionRight},
-    {ZV_CONTROL(Ovl_SwSw09),  "Rr_SwSw1", {689, 87, 44, 44},   "",    {},       Look::Plain},
+    {ZV_CONTROL(Ovl_SwSw09),  "Rr_SwSw1", {689, 87, 44, 44},   "",    {},       Look::Plain, nullptr, false, kSwitchHint},
     {ZV_CONTROL(Rr_Sw09),     "Rr_SwSw1", {644, 50, 134, 28},  "",    {},       Look::Box},
-    {ZV_CONTROL(Txf_SwSw09),  "Rr_Sw09",  {646, 55, 130, 22},  "",    Data(13),   Look::Plain},
+    {ZV_CONTROL(Txf_SwSw09),  "Rr_Sw09",  {646, 55, 130, 22},  "",    Data(13),   Look::Plain, nullptr, false, kSwitchTitleHint},
     {ZV_CONTROL(Label09),     "Rr_SwSw1", {651, 110, 32, 20},  "#9",  Plain(13),  Look::CaptionRight},
-    {ZV_CONTROL(Ovl_SwSw10),  "Rr_SwSw1", {843, 87, 44, 44},   "",    {},       Look::Plain},
+    {ZV_CONTROL(Ovl_SwSw10),  "Rr_SwSw1", {843, 87, 44, 44},   "",    {},       Look::Plain, nullptr, false, kSwitchHint},
     {ZV_CONTROL(Rr_Sw10),     "Rr_SwSw1", {798, 50, 134, 28},  "",    {},       Look::Box},
-    {ZV_CONTROL(Txf_SwSw10),  "Rr_Sw10",  {800, 55, 130, 22},  "",    Data(13),   Look::Plain},
+    {ZV_CONTROL(Txf_SwSw10),  "Rr_Sw10",  {800, 55, 130, 22},  "",    Data(13),   Look::Plain, nullptr, false, kSwitchTitleHint},
     {ZV_CONTROL(Label10),     "Rr_SwSw1", {805, 110, 32, 20},  "#10",  Plain(13),  Look::CaptionRight},
-    {ZV_CONTROL(Ovl_SwSw11),  "Rr_SwSw2", {1043, 192, 44, 44},   "",    {},       Look::Plain},
+    {ZV_CONTROL(Ovl_SwSw11),  "Rr_SwSw2", {1043, 192, 44, 44},   "",    {},       Look::Plain, nullptr, false, kSwitchHint},
     {ZV_CONTROL(Rr_Sw11),     "Rr_SwSw2", {998, 155, 134, 28},  "",    {},       Look::Box},
-    {ZV_CONTROL(Txf_SwSw11),  "Rr_Sw11",  {1000, 160, 130, 22},  "",    Data(13),   Look::Plain},
+    {ZV_CONTROL(Txf_SwSw11),  "Rr_Sw11",  {1000, 160, 130, 22},  "",    Data(13),   Look::Plain, nullptr, false, kSwitchTitleHint},
     {ZV_CONTROL(Label11),     "Rr_SwSw2", {1005, 215, 32, 20},  "#11",  Plain(13),  Look::CaptionRight},
-    {ZV_CONTROL(Ovl_SwSw12),  "Rr_SwSw2", {1043, 87, 44, 44},   "",    {},       Look::Plain},
+    {ZV_CONTROL(Ovl_SwSw12),  "Rr_SwSw2", {1043, 87, 44, 44},   "",    {},       Look::Plain, nullptr, false, kSwitchHint},
     {ZV_CONTROL(Rr_Sw12),     "Rr_SwSw2", {998, 50, 134, 28},  "",    {},       Look::Box},
-    {ZV_CONTROL(Txf_SwSw12),  "Rr_Sw12",  {1000, 55, 130, 22},  "",    Data(13),   Look::Plain},
+    {ZV_CONTROL(Txf_SwSw12),  "Rr_Sw12",  {1000, 55, 130, 22},  "",    Data(13),   Look::Plain, nullptr, false, kSwitchTitleHint},
     {ZV_CONTROL(Label12),     "Rr_SwSw2", {1005, 110, 32, 20},  "#12",  Plain(13),  Look::CaptionRight},
     // MAIN ATTRIBUTION
     {ZV_CONTROL(Rr_SwMain),     nullptr,     {10, 292, 454, 149},     "",                           {},           Look::Box},
@@ -121,7 +123,7 @@ void Ctn_Sw::CreateControls() {
     {ZV_CONTROL(Lbl_SwBg3),     nullptr,     {533, 267, 69, 20},      "AUDIO",                      Bold(15),     Look::Heading},
     // MIDI
     {ZV_CONTROL(Rr_SwMidi),     nullptr,     {10, 477, 1140, 183},    "",                           {},           Look::Box},
-    {ZV_CONTROL(Lbx_SwMidi),    "Rr_SwMidi", {35, 497, 1090, 90},     "",                           Data(14),     Look::Plain},
+    {ZV_CONTROL(Lbx_SwMidi),    "Rr_SwMidi", {35, 497, 1090, 90},     "",                           Data(14),     Look::Plain, nullptr, false, "Click to set MIDI for this switch."},
     {ZV_CONTROL(Dcb_SwMidi1),   "Rr_SwMidi", {173, 615, 120, 18},     "",                           Data(14),     Look::Popup},
     {ZV_CONTROL(Dcb_SwMidi2),   "Rr_SwMidi", {341, 615, 200, 18},     "",                           Data(14),     Look::Popup},
     {ZV_CONTROL(Dcb_SwMidi3),   "Rr_SwMidi", {591, 615, 130, 18},     "",                           Data(14),     Look::Popup},
@@ -136,7 +138,7 @@ void Ctn_Sw::CreateControls() {
     {ZV_CONTROL(Lbl_SwIaOnly),  nullptr,     {604, 267, 96, 20},      "IA Switch Only",             Plain(14),    Look::CaptionRight},
   };
   // clang-format on
-  ui::BuildPage(*this, kRows);
+  ui::BuildPage(*this, kRows, [this](const QString& text) { shell_.SetHelp(text); });
 
   // The board boxes carry a frame of width 1; the title boxes a thin one with small corners.
   for (ui::RoundBox* box : {Rr_SwSw1, Rr_SwSw2, Rr_SwMain, Rr_SwAud, Rr_SwMidi})
@@ -222,24 +224,12 @@ void Ctn_Sw::WireControls() {
       if (state_.PressSw != n) ActSw(n);
       records_->ShowMenu(oval->mapToGlobal(pos));
     });
-    connect(oval, &ui::Oval::entered, this, [this] { SetHelp("Click to selelct a switch."); });
-    connect(oval, &ui::Oval::exited, this, [this] { SetHelp(""); });
     connect(field, &ui::TitleField::keyReleased, this, [this, n] { InSwTxf(n); });
-    connect(field, &ui::TitleField::entered, this,
-            [this] { SetHelp("Enter the title of this switch. Up to 16 characters."); });
-    connect(field, &ui::TitleField::exited, this, [this] { SetHelp(""); });
     field->installEventFilter(this);  // a press selects the switch before the field places its caret
   }
   connect(TxF_SwPgTtl, &ui::TitleField::keyReleased, this, &Ctn_Sw::TxF_SwPgTtl_KeyUp);
-  connect(TxF_SwPgTtl, &ui::TitleField::entered, this,
-          [this] { SetHelp("Enter the title of the current page. Up to 16 characters."); });
-  connect(TxF_SwPgTtl, &ui::TitleField::exited, this, [this] { SetHelp(""); });
   connect(Btn_SwPgDw, &QPushButton::clicked, this, &Ctn_Sw::Btn_SwPgDw_Action);
-  connect(Btn_SwPgDw, &ui::BevelButton::entered, this, [this] { SetHelp("Click to decrease page number."); });
-  connect(Btn_SwPgDw, &ui::BevelButton::exited, this, [this] { SetHelp(""); });
   connect(Btn_SwPgUp, &QPushButton::clicked, this, &Ctn_Sw::Btn_SwPgUp_Action);
-  connect(Btn_SwPgUp, &ui::BevelButton::entered, this, [this] { SetHelp("Click to increase page number."); });
-  connect(Btn_SwPgUp, &ui::BevelButton::exited, this, [this] { SetHelp(""); });
 
   connect(Dcb_SwProp1, &ui::PopupMenu::rowChosen, this, &Ctn_Sw::Dcb_SwProp1_SelectionChanged);
   connect(Dcb_SwProp2, &ui::PopupMenu::rowChosen, this, &Ctn_Sw::Dcb_SwProp2_SelectionChanged);
@@ -251,8 +241,6 @@ void Ctn_Sw::WireControls() {
   connect(Dcb_SwAud1, &ui::PopupMenu::rowChosen, this, &Ctn_Sw::Dcb_SwAud1_SelectionChanged);
   connect(Dcb_SwAud2, &ui::PopupMenu::rowChosen, this, &Ctn_Sw::Dcb_SwAud2_SelectionChanged);
   connect(Lbx_SwMidi, &ui::ListBox::rowSelected, this, &Ctn_Sw::Lbx_SwMidi_Change);
-  connect(Lbx_SwMidi, &ui::ListBox::entered, this, [this] { SetHelp("Click to set MIDI for this switch."); });
-  connect(Lbx_SwMidi, &ui::ListBox::exited, this, [this] { SetHelp(""); });
   for (int k = 0; k < sw::kMidiBytes; ++k) {
     connect(SelDcb_SwMidi[k], &ui::PopupMenu::rowChosen, this,
             [this, k](int row) { Dcb_SwMidi_SelectionChanged(k, row); });
@@ -273,7 +261,5 @@ void Ctn_Sw::SetLabelColour(QLabel* label, QRgb rgb) {
   palette.setColor(QPalette::WindowText, ui::Color(rgb));
   label->setPalette(palette);
 }
-
-void Ctn_Sw::SetHelp(const char* text) { shell_.SetHelp(QString::fromUtf8(text)); }
 
 }  // namespace zv

@@ -37,15 +37,22 @@ QString ReadDataFile(const QString& path, std::vector<Byte>& buffer) {
 
 }  // namespace
 
+// A record transfer waiting on the unit would merge its record into an image made meanwhile, and
+// a file dialog would hold the transfer's waits under it: the commands wait for it to end.
+bool Ctn_Trn::RefusedDuringTransfer(const char* command) {
+  if (!shell_.RunningTransfer()) return false;
+  shell_.SetStatus(transfer::WaitsForTransferText(command));
+  return true;
+}
+
 void Ctn_Trn::Btn_TransNew_Action() {
-  // A record transfer waiting on the unit would merge its record into the new image.
-  if (shell_.RunningTransfer()) return;
+  if (RefusedDuringTransfer("NEW")) return;
   if (!shell_.prompter().confirm(kNewQuestion)) return;
   shell_.DisplayNew();
 }
 
 void Ctn_Trn::Btn_TransOpen_Action() {
-  if (shell_.RunningTransfer()) return;  // as for NEW
+  if (RefusedDuringTransfer("OPEN")) return;
   Module1& m = shell_.module();
   shell_.StopConnectTimer();
   const QString path = shell_.prompter().openFile(file::kDataFileFilter);
@@ -85,6 +92,7 @@ void Ctn_Trn::Btn_TransOpen_Action() {
 }
 
 void Ctn_Trn::Btn_TransSave_Action() {
+  if (RefusedDuringTransfer("SAVE")) return;
   Module1& m = shell_.module();
   shell_.StopConnectTimer();
   file::FileMake(m);

@@ -14,6 +14,8 @@ namespace zv {
 namespace {
 
 constexpr const char* kFirmwareFileStatus = "Firmware File : ";
+constexpr const char* kNoFirmwareFile = "No firmware file selected.";
+constexpr const char* kFileNotTaken = " The file was not taken: no firmware file is selected.";
 constexpr const char* kUpdateQuestion = "Start Updating.";
 constexpr const char* kUpdating = "Updating...";
 constexpr const char* kUpdateCompleted = "Firmware Update completed.";
@@ -45,8 +47,12 @@ void Ctn_Trn::Btn_TransOpenF_Action() {
         if (f.error() != QFileDevice::NoError) {
           shell_.prompter().caution(transfer::FirmwareFileUnreadableText(name, f.errorString()));
         } else if (!read.fits) {
-          // A file that does not fit the buffer is refused whole; the firmware read before stays.
-          shell_.prompter().caution(QString::fromStdString(read.problem));
+          // A file that does not fit the buffer is refused whole, and the firmware read before is
+          // dropped: UPDATE never sends a file other than the one chosen last.
+          firmware_.clear();
+          state_.FirmwareLine = -1;
+          shell_.SetStatus(kNoFirmwareFile);
+          shell_.prompter().caution(QString::fromStdString(read.problem) + kFileNotTaken);
         } else {
           firmware_ = std::move(read.lines);
           state_.FirmwareLine = read.firmwareLine;

@@ -16,7 +16,10 @@ constexpr const char* kSettingsApplication = "Zandorvik Editor";
 }  // namespace
 
 void Ctn_Trn::Btn_TransLogin_Action() {
-  if (shell_.RunningTransfer()) return;
+  // A refused code's message box would hold the transfer's waits under it (a firmware update
+  // stalled between two lines), and an accepted one changes the dump choosers and reveals the
+  // service values that a running dump sends.
+  if (RefusedDuringTransfer("LOGIN")) return;
   for (ui::PopupBinding* popup : servicePopups_) popup->refresh();
 
   const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganization, kSettingsApplication);

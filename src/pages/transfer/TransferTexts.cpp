@@ -44,6 +44,8 @@ QStringList DumpRangeRows(int areaRow) {
 
 QString PercentText(int percent) { return QString::number(percent) + " %"; }
 
+QString WaitsForTransferText(const QString& command) { return command + " waits until the transfer has ended."; }
+
 QString LoadStoppedText(const device::BulkOutcome& outcome) {
   return "Data Load stopped: Zandorvik gave no complete answer at " + StopPlace(outcome) +
          ". The data in the editor has not been changed.";

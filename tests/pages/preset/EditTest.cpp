@@ -5,6 +5,7 @@
 
 #include "PresetPageFixture.h"
 #include "model/Titles.h"
+#include "support_ui/Hover.h"
 
 namespace zv::test {
 namespace {
@@ -213,22 +214,22 @@ TEST_F(PresetEdit, ASwitchEditedOnItsPageRefreshesTheAreaOnlyForTheShownPage) {
 TEST_F(PresetEdit, OvalsAndPageButtonsWriteTheirHelpAndClearItOnExit) {
   MakeIaSwitch(0, 0, 0);
   page().DisplayInitial(0);
-  emit page().Ovl_PstSw01->entered();
+  PointerEnters(page().Ovl_PstSw01);
   EXPECT_EQ(Help(), "Click to turn this IA switch on/off. IA Switch Only.");
   EXPECT_EQ(page().Ovl_PstSw01->cursor().shape(), Qt::PointingHandCursor);
-  emit page().Ovl_PstSw02->entered();
+  PointerEnters(page().Ovl_PstSw02);
   EXPECT_EQ(page().Ovl_PstSw02->cursor().shape(), Qt::ArrowCursor);
-  emit page().Ovl_PstSw02->exited();
+  PointerLeaves(page().Ovl_PstSw02);
   EXPECT_EQ(Help(), "");
-  emit page().Btn_PstPgDw->entered();
+  PointerEnters(page().Btn_PstPgDw);
   EXPECT_EQ(Help(), "Click to decrease page number.");
-  emit page().Btn_PstPgUp->entered();
+  PointerEnters(page().Btn_PstPgUp);
   EXPECT_EQ(Help(), "Click to increase page number.");
-  emit page().Txf_PstPstTtl->entered();
+  PointerEnters(page().Txf_PstPstTtl);
   EXPECT_EQ(Help(), "Enter the title of the selected preset. Up to 16 characters.");
-  emit page().Lbx_PstPst->entered();
+  PointerEnters(page().Lbx_PstPst);
   EXPECT_EQ(Help(), "Click to select a preset. Right-click for copy. Drag and Drop to change the order.");
-  emit page().Lbx_PstPst->exited();
+  PointerLeaves(page().Lbx_PstPst);
   EXPECT_EQ(Help(), "");
 }
 

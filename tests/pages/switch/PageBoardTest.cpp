@@ -3,6 +3,7 @@
 #include "SwitchPageFixture.h"
 #include "model/Titles.h"
 #include "support_ui/Drive.h"
+#include "support_ui/Hover.h"
 
 namespace zv::test {
 namespace {
@@ -137,18 +138,18 @@ TEST_F(SwitchPage, PageStepsStayWithinTheEightPagesAndSelectSwitchOne) {
 }
 
 TEST_F(SwitchPage, HintsGoToTheHelpLine) {
-  emit page().Ovl_SwSw05->entered();
+  PointerEnters(page().Ovl_SwSw05);
   EXPECT_EQ(main->Lbl_Help->text(), "Click to selelct a switch.");
   EXPECT_EQ(page().Ovl_SwSw05->cursor().shape(), Qt::PointingHandCursor);
-  emit page().Ovl_SwSw05->exited();
+  PointerLeaves(page().Ovl_SwSw05);
   EXPECT_EQ(main->Lbl_Help->text(), "");
-  emit page().Txf_SwSw05->entered();
+  PointerEnters(page().Txf_SwSw05);
   EXPECT_EQ(main->Lbl_Help->text(), "Enter the title of this switch. Up to 16 characters.");
-  emit page().Lbx_SwMidi->entered();
+  PointerEnters(page().Lbx_SwMidi);
   EXPECT_EQ(main->Lbl_Help->text(), "Click to set MIDI for this switch.");
-  emit page().Btn_SwPgUp->entered();
+  PointerEnters(page().Btn_SwPgUp);
   EXPECT_EQ(main->Lbl_Help->text(), "Click to increase page number.");
-  emit page().Btn_SwPgUp->exited();
+  PointerLeaves(page().Btn_SwPgUp);
   EXPECT_EQ(main->Lbl_Help->text(), "");
 }
 

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <QDir>
+#include <QTest>
 
 #include "TransferFixture.h"
 #include "model/Defaults.h"
@@ -53,20 +54,36 @@ TEST_F(FileCommands, NewAsksFirst) {
   EXPECT_EQ(main->Ctn_Pst1->state().RowPst, 0);
 }
 
-TEST_F(FileCommands, NewAndOpenWaitForARecordTransferToEnd) {
+// A record transfer waiting on the unit would merge its record into an image that NEW or OPEN put
+// in place meanwhile, and a file dialog would hold the transfer under it: NEW, OPEN and SAVE wait
+// for it to end and say so, each in one sentence on the status line.
+TEST_F(FileCommands, NewOpenAndSaveWaitForARecordTransferAndSaySo) {
   Connect(2);
+  QStringList said;
   time.onYield = [&](int turn) {
     if (turn != 1) return;
-    page().Btn_TransNew->click();
-    page().Btn_TransOpen->click();
+    for (ui::BevelButton* button : {page().Btn_TransNew, page().Btn_TransOpen, page().Btn_TransSave}) {
+      QTest::mouseClick(button, Qt::LeftButton);
+      said << Status();
+    }
   };
   prompter.fileAnswers.push_back(Path("never.zvd"));
   m().DataPst[7][20] = 0x42;
   EXPECT_TRUE(main->DeviceRead(AreaSng, 3).complete());
   time.onYield = nullptr;
+  EXPECT_EQ(said, QStringList({"NEW waits until the transfer has ended.", "OPEN waits until the transfer has ended.",
+                               "SAVE waits until the transfer has ended."}));
   EXPECT_TRUE(prompter.texts(Kind::Confirm).isEmpty()) << "NEW asked nothing";
-  EXPECT_EQ(prompter.fileAnswers.size(), 1u) << "OPEN showed no dialog";
+  EXPECT_EQ(prompter.fileAnswers.size(), 1u) << "OPEN and SAVE showed no dialog";
+  EXPECT_FALSE(QFile::exists(Path("never.zvd")));
   EXPECT_EQ(m().DataPst[7][20], 0x42) << "the image was not replaced";
+
+  // Each status text shows whole in the installed font.
+  for (const QString& text : said) {
+    main->SetStatus(text);
+    EXPECT_LE(main->Lbl_Status->fontMetrics().horizontalAdvance(text), main->Lbl_Status->contentsRect().width())
+        << text.toStdString();
+  }
 }
 
 TEST_F(FileCommands, SavedFileOpensAsTheSameImage) {

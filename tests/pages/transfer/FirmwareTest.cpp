@@ -107,9 +107,10 @@ TEST_F(Firmware, LineCountsDecideWhetherUpdateLights) {
   EXPECT_EQ(page().FirmwareRow(18000), -1);
 }
 
-TEST_F(Firmware, FileThatDoesNotFitKeepsThePreviousFirmware) {
-  OpenFirmware(FirmwareFile(2, true), "good.zvf");
-  const auto good = page().FirmwareBuffer();
+// A file that does not fit the buffer is not taken, and the one read before is dropped with it:
+// UPDATE stays dark until a usable file is read, so it never sends a file the user did not choose
+// last.
+TEST_F(Firmware, FileThatDoesNotFitSelectsNoFirmware) {
   struct Case {
     const char* what;
     QByteArray bytes;
@@ -123,17 +124,31 @@ TEST_F(Firmware, FileThatDoesNotFitKeepsThePreviousFirmware) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    OpenFirmware(FirmwareFile(2, true), "good.zvf");
+    ASSERT_TRUE(Lit(page().Btn_TransUpdate));
     prompter.shown.clear();
     OpenFirmware(c.bytes, "bad.zvf");
     const QStringList cautions = prompter.texts(Kind::Caution);
     ASSERT_EQ(cautions.size(), 1);
     EXPECT_TRUE(cautions[0].contains(c.says)) << cautions[0].toStdString();
-    EXPECT_EQ(page().FirmwareBuffer(), good);
-    EXPECT_EQ(page().state().FirmwareLine, 2);
-    EXPECT_TRUE(page().state().HaveFirmware);
-    EXPECT_TRUE(Lit(page().Btn_TransUpdate));
-    EXPECT_EQ(Status(), "Firmware File : good.zvf");
+    EXPECT_TRUE(cautions[0].contains("The file was not taken: no firmware file is selected."))
+        << cautions[0].toStdString();
+    EXPECT_TRUE(page().FirmwareBuffer().empty());
+    EXPECT_EQ(page().state().FirmwareLine, -1);
+    EXPECT_FALSE(page().state().HaveFirmware);
+    EXPECT_FALSE(page().state().EnBtnUpdate);
+    EXPECT_TRUE(Dark(page().Btn_TransUpdate));
+    EXPECT_EQ(Status(), "No firmware file selected.");
     EXPECT_TRUE(TimerRunning());
+
+    // UPDATE sends nothing now, and a usable file lights it again.
+    unit.clearLog();
+    Update();
+    EXPECT_EQ(unit.count(RequestKind::FirmwareLine), 0u);
+    EXPECT_TRUE(prompter.texts(Kind::Confirm).isEmpty());
+    OpenFirmware(FirmwareFile(3, true), "next.zvf");
+    EXPECT_EQ(page().state().FirmwareLine, 3);
+    EXPECT_TRUE(Lit(page().Btn_TransUpdate));
   }
   // A line of exactly 51 bytes fits.
   OpenFirmware(FirmwareFile(2, false, 51), "wide.zvf");

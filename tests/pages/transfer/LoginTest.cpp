@@ -128,14 +128,45 @@ TEST_F(Login, ReturnInTheFieldPressesLogin) {
   EXPECT_EQ(prompter.texts(Kind::Caution), QStringList({"The password is not correct."}));
 }
 
-TEST_F(Login, NothingWhileATransferRuns) {
-  ASSERT_TRUE(main->BeginTransfer(TransferKind::Dump));
-  LogIn(kServiceCode);
-  main->EndTransfer();
+// A refused code's message box would hold a running transfer's waits under it, and an accepted
+// code changes what a running dump was chosen from: LOGIN waits, and says so.
+TEST_F(Login, WaitsWhileATransferRunsAndSaysSo) {
+  for (TransferKind kind : {TransferKind::Record, TransferKind::BulkLoad, TransferKind::Dump, TransferKind::Firmware}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    ASSERT_TRUE(main->BeginTransfer(kind));
+    for (const char* text : {kServiceCode, "wrong"}) {
+      page().Tf_TransPassword->setText(text);
+      QTest::mouseClick(page().Btn_TransLogin, Qt::LeftButton);
+      EXPECT_EQ(Status(), "LOGIN waits until the transfer has ended.");
+    }
+    main->EndTransfer();
+    EXPECT_EQ(m().Admin, 0);
+    EXPECT_TRUE(ServiceHidden());
+    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_EQ(page().Dcb_TransSerial1->count(), 0);
+    EXPECT_EQ(page().Dcb_Dump1->count(), 6);
+  }
+  LogIn(kServiceCode);  // once the transfer has ended
+  EXPECT_TRUE(ServiceShown());
+}
+
+// The login box stays usable while a load blocks the rest of the page: LOGIN is refused with its
+// sentence, and the load goes on to its end.
+TEST_F(Login, RefusedDuringALoadWithoutStoppingIt) {
+  Connect(2);
+  page().Tf_TransPassword->setText(kServiceCode);
+  QString said;
+  time.onYield = [&](int turn) {
+    if (turn != 10) return;
+    QTest::mouseClick(page().Btn_TransLogin, Qt::LeftButton);
+    said = Status();
+  };
+  page().Btn_TransLoad->click();
+  time.onYield = nullptr;
+  EXPECT_EQ(said, "LOGIN waits until the transfer has ended.");
+  EXPECT_EQ(prompter.texts(Kind::Inform), QStringList({"Data Load completed."}));
   EXPECT_EQ(m().Admin, 0);
   EXPECT_TRUE(ServiceHidden());
-  EXPECT_TRUE(prompter.shown.empty());
-  EXPECT_EQ(page().Dcb_TransSerial1->count(), 0);
 }
 
 TEST_F(Login, ServicePopupsWriteTheServiceBlock) {
