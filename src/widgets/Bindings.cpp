@@ -14,20 +14,35 @@ QStringList ChoiceTexts(const Choices& rows) {
   return texts;
 }
 
-PopupBinding::PopupBinding(PopupMenu* popup, ByteRef byte, std::function<Choices()> rows, AfterWrite after, Shows shows)
+PopupBinding::PopupBinding(PopupMenu* popup, Rules rules, AfterWrite after)
     : QObject(popup),
       popup_(popup),
-      byte_(std::move(byte)),
-      rowsOf_(std::move(rows)),
-      after_(std::move(after)),
-      shows_(shows) {
+      rowsOf_(std::move(rules.rows)),
+      shownRow_([shown = std::move(rules.shownRow)](const Choices&) { return shown(); }),
+      store_([store = std::move(rules.store)](const Choices&, int row) { return store(row); }),
+      after_(std::move(after)) {
+  connect(popup_, &PopupMenu::rowChosen, this, &PopupBinding::chosen);
+}
+
+PopupBinding::PopupBinding(PopupMenu* popup, ByteRef byte, std::function<Choices()> rows, AfterWrite after, Shows shows)
+    : QObject(popup), popup_(popup), rowsOf_(std::move(rows)), after_(std::move(after)) {
+  shownRow_ = [byte, shows](const Choices& r) {
+    const Byte* b = byte();
+    return (shows == Shows::Stored && b) ? RowOf(r, *b) : -1;
+  };
+  store_ = [byte](const Choices& r, int row) {
+    Byte* b = byte();
+    if (!b) return false;
+    *b = static_cast<Byte>(r[static_cast<std::size_t>(row)].value);
+    return true;
+  };
   connect(popup_, &PopupMenu::rowChosen, this, &PopupBinding::chosen);
 }
 
 void PopupBinding::refresh() {
   Choices rows = rowsOf_();
-  const Byte* b = byte_();
-  const int select = (shows_ == Shows::Stored && b) ? RowOf(rows, *b) : -1;
+  const int shown = shownRow_(rows);
+  const int select = shown >= 0 && shown < static_cast<int>(rows.size()) ? shown : -1;
   if (rows != rows_ || popup_->count() != static_cast<int>(rows.size())) {
     rows_ = std::move(rows);
     popup_->refill(ChoiceTexts(rows_), select);
@@ -39,10 +54,7 @@ void PopupBinding::refresh() {
 
 void PopupBinding::chosen(int row) {
   if (row < 0 || row >= static_cast<int>(rows_.size())) return;
-  Byte* b = byte_();
-  if (!b) return;
-  *b = static_cast<Byte>(rows_[static_cast<std::size_t>(row)].value);
-  if (after_) after_();
+  if (store_(rows_, row) && after_) after_();
 }
 
 BitOvalBinding::BitOvalBinding(Oval* oval, ByteRef byte, int bit, QColor on, QColor off, AfterWrite after)

@@ -28,18 +28,29 @@ using TitleRef = std::function<std::span<Byte>()>;
 // Called after the binding wrote its byte (to refresh what else shows it).
 using AfterWrite = std::function<void()>;
 
-// A popup bound to one byte: rows and the value each stands for.
+// A popup bound to the image: rows and the value each stands for.
 class PopupBinding : public QObject {
   Q_OBJECT
  public:
   enum class Shows { Stored, Nothing };  // Nothing: a write-only popup that selects no row
 
-  // `rows` is asked on every refresh, so rows that depend on other bytes follow them.
+  // A popup whose rows, shown row and store are a page's rules. `rows` and `shownRow` are asked on
+  // every refresh (-1: no row shows the image); `store` writes the chosen row (an index into the
+  // rows last shown) and says whether it wrote anything.
+  struct Rules {
+    std::function<Choices()> rows;
+    std::function<int()> shownRow;
+    std::function<bool(int row)> store;
+  };
+  PopupBinding(PopupMenu* popup, Rules rules, AfterWrite after = {});
+
+  // One byte: a choice writes its row's value there and the stored value shows its row. `rows`
+  // is asked on every refresh, so rows that depend on other bytes follow them.
   PopupBinding(PopupMenu* popup, ByteRef byte, std::function<Choices()> rows, AfterWrite after = {},
                Shows shows = Shows::Stored);
 
-  // Refills the rows when they changed and selects the row of the stored byte (none if no row has
-  // its value). Writes nothing and fires no handler.
+  // Refills the rows when they changed and selects the shown row. Writes nothing and fires no
+  // handler.
   void refresh();
   PopupMenu* popup() const { return popup_; }
 
@@ -47,10 +58,10 @@ class PopupBinding : public QObject {
   void chosen(int row);
 
   PopupMenu* popup_;
-  ByteRef byte_;
   std::function<Choices()> rowsOf_;
+  std::function<int(const Choices& rows)> shownRow_;
+  std::function<bool(const Choices& rows, int row)> store_;
   AfterWrite after_;
-  Shows shows_;
   Choices rows_;
 };
 

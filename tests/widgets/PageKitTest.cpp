@@ -202,6 +202,42 @@ TEST_F(Bindings, PopupRowsFollowTheirSource) {
   EXPECT_EQ(image.DataPst[0][3], 4);
 }
 
+TEST_F(Bindings, PopupOnRulesShowsTheirRowAndStoresThroughThem) {
+  PopupMenu popup;
+  Choices rows = {{"A", 0}, {"B", 1}, {"C", 2}};
+  int shown = 1;
+  std::vector<int> stored;
+  bool stores = true;
+  auto* binding = new PopupBinding(&popup,
+                                   PopupBinding::Rules{[&] { return rows; }, [&] { return shown; },
+                                                       [&](int row) {
+                                                         stored.push_back(row);
+                                                         return stores;
+                                                       }},
+                                   [this] { ++written; });
+
+  for (const int s : {1, 2, -1, 3, 99, 0}) {  // rows outside the popup show none
+    shown = s;
+    binding->refresh();
+    EXPECT_EQ(popup.selectedRow(), s >= 0 && s < 3 ? s : -1) << s;
+  }
+  EXPECT_TRUE(stored.empty());  // a refresh stores nothing
+
+  popup.selectRow(2);
+  EXPECT_EQ(stored, std::vector<int>{2});
+  EXPECT_EQ(written, 1);
+  stores = false;  // the rule refused: nothing follows the choice
+  popup.selectRow(1);
+  EXPECT_EQ(stored, (std::vector<int>{2, 1}));
+  EXPECT_EQ(written, 1);
+
+  rows = {{"X", 5}};  // new rows: the popup follows them on the next refresh
+  shown = 0;
+  binding->refresh();
+  EXPECT_EQ(popup.count(), 1);
+  EXPECT_EQ(popup.selectedRow(), 0);
+}
+
 TEST_F(Bindings, WriteOnlyPopupSelectsNoRow) {
   PopupMenu popup;
   image.DataPst[0][3] = 1;
