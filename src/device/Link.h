@@ -97,9 +97,11 @@ RecordOutcome ReadRecord(Session& session, DeviceImage& image, std::array<Byte, 
                          std::int64_t record);
 
 // The hold period of a record write, sent from a snapshot taken before the first message; areas 3
-// and 6 end without release and reset. Yields before every record write header. Every header is
-// followed by all of its record's chunk reports, whatever the answers: the unit takes the reports
-// after a header as that record's data, so a write never ends inside a record.
+// and 6 end without release and reset when complete, leaving the hold to the write that follows
+// them; every other write, and a failed one of those two, ends with release and reset. Yields
+// before every record write header. Every header is followed by all of its record's chunk reports,
+// whatever the answers: the unit takes the reports after a header as that record's data, so a
+// write never ends inside a record.
 RecordOutcome WriteRecord(Session& session, const DeviceImage& image, int area, std::int64_t record);
 
 // ---- Recall and single requests -----------------------------------------------------------

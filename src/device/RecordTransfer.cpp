@@ -106,8 +106,8 @@ RecordOutcome WriteRecord(Session& session, const DeviceImage& image, int area, 
     }
   }
   // A switch or device-title write leaves the hold open for the page-title or device-table write
-  // that follows it.
-  if (area != AreaSw && area != AreaDevTtl) {
+  // that follows it; a failed one may have no follower, so it closes the hold itself.
+  if ((area != AreaSw && area != AreaDevTtl) || !outcome.complete) {
     session.exchange(ReleaseRequest(), kLongWaitMs);
     session.send(ResetRequest());
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "DeviceTestSupport.h"
 
 namespace zv::device::testing {
@@ -265,6 +267,45 @@ TEST(WriteRecord, ALateOrMissingAnswerStillSendsTheWholeRecord) {
       EXPECT_EQ(rig.unit.memory().DataPst[5], image->DataPst[5]);
       EXPECT_FALSE(rig.unit.held());
       EXPECT_EQ(Hex(rig.unit.received().back()), Hex(ResetRequest()));
+    }
+  }
+}
+
+// A switch or device-title write that failed may have no write after it to close the hold, so it
+// releases and resets the unit itself, whatever the failure.
+TEST(WriteRecord, AFailedWriteThatWouldLeaveTheHoldOpenClosesIt) {
+  struct Case {
+    const char* name;
+    std::function<void(test::UnitEmulator&, int area, std::int64_t record)> fail;
+  };
+  const Case cases[] = {
+      {"silent header",
+       [](test::UnitEmulator& u, int a, std::int64_t r) { u.addFault(match::WriteHeader(a, r), Fault::Silent); }},
+      {"silent last chunk", [](test::UnitEmulator& u, int a,
+                               std::int64_t r) { u.addFault(match::WriteChunk(a, r, LastChunk(a)), Fault::Silent); }},
+      {"chunk 0 answered late",
+       [](test::UnitEmulator& u, int a, std::int64_t r) { u.addFault(match::WriteChunk(a, r, 0), Fault::Late); }},
+      {"every answer 250 ms late", [](test::UnitEmulator& u, int, std::int64_t) { u.delayAnswers(match::Any(), 250); }},
+      {"silent hold and header",
+       [](test::UnitEmulator& u, int a, std::int64_t r) {
+         u.addFault(match::Kind(RequestKind::Hold), Fault::Silent);
+         u.addFault(match::WriteHeader(a, r), Fault::Silent);
+       }},
+  };
+  for (const auto& [area, record] : {std::pair{AreaSw, std::int64_t{40}}, std::pair{AreaDevTtl, std::int64_t{0}}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", area " + std::to_string(area));
+      Rig rig;
+      DeviceImage image;
+      c.fail(rig.unit, area, record);
+
+      EXPECT_FALSE(WriteRecord(rig.link(), image, area, record).complete);
+
+      EXPECT_EQ(rig.unit.count(RequestKind::WriteChunk), static_cast<std::size_t>(kAreas[area].chunks));
+      ASSERT_GE(rig.unit.requests().size(), 2u);
+      EXPECT_EQ(rig.unit.requests().end()[-2].kind, RequestKind::Release);
+      EXPECT_EQ(rig.unit.requests().back().kind, RequestKind::Reset);
+      EXPECT_FALSE(rig.unit.held());
     }
   }
 }

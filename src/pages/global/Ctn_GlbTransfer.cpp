@@ -126,12 +126,8 @@ void Ctn_Glb::ActReadDevices() {
 }
 
 void Ctn_Glb::ActWriteDevices() {
-  if (!shell_.DeviceWrite(AreaDevTtl, 0)) {
-    // The title write leaves the unit held for the table; let it go.
-    shell_.SendRls();
-    shell_.SendRst();
-    return;
-  }
+  // A failed title write has released the unit itself; the table is not sent.
+  if (!shell_.DeviceWrite(AreaDevTtl, 0)) return;
   shell_.DeviceWrite(AreaDevInfo, 0);
 }
 

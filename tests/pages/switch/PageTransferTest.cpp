@@ -125,7 +125,9 @@ TEST_F(SwitchTransfer, AFailedSwitchWriteStaysOnTheStatusLine) {
   Select(1, 4);
   Menu(4, "Write to Zandorvik");
   EXPECT_TRUE(Status().startsWith("Writing failed: no answer for")) << Status().toStdString();
-  EXPECT_EQ(unit.count(RequestKind::Release), 2u) << "the title write still closes the unit's hold";
+  EXPECT_EQ(unit.count(RequestKind::Release), 3u) << "the failed switch write closes its hold, the title write its own";
+  EXPECT_EQ(unit.count(RequestKind::WriteHeader), 2u) << "the titles are still written";
+  EXPECT_FALSE(unit.held());
 }
 
 // A unit that cannot be opened makes the device operations fail without a text of their own; the
