@@ -133,6 +133,35 @@ TEST(ReadRecord, AMissingOrShortChunkMergesNothing) {
   }
 }
 
+// Without the unit's answer to the hold no record is asked for: the read releases at once and
+// changes nothing, whether the answer never comes or comes after the wait.
+TEST(ReadRecord, AnUnansweredHoldEndsTheReadAtOnce) {
+  for (const bool silent : {true, false}) {
+    SCOPED_TRACE(silent ? "silent hold" : "hold answered 250 ms late");
+    Rig rig;
+    FillPattern(rig.unit.memory(), 1);
+    auto image = std::make_unique<DeviceImage>();
+    FillPattern(*image, 2);
+    const auto before = std::make_unique<DeviceImage>(*image);
+    std::array<Byte, 257> buffer{};
+    if (silent) {
+      rig.unit.addFault(match::Kind(RequestKind::Hold), Fault::Silent);
+    } else {
+      rig.unit.delayAnswers(match::Kind(RequestKind::Hold), 250);
+    }
+
+    const RecordOutcome outcome = ReadRecord(rig.link(), *image, buffer, AreaSng, 3);
+
+    EXPECT_FALSE(outcome.complete);
+    EXPECT_EQ(outcome.record, 3);
+    EXPECT_EQ(outcome.chunk, -1);
+    EXPECT_EQ(Hex(rig.unit.received()), (std::vector<std::string>{Hex(HoldRequest()), Hex(ReleaseRequest())}));
+    EXPECT_TRUE(*image == *before);
+    EXPECT_EQ(buffer, (std::array<Byte, 257>{}));
+    EXPECT_FALSE(rig.unit.held());
+  }
+}
+
 TEST(ReadRecord, YieldsBeforeEveryChunkRequest) {
   Rig rig;
   DeviceImage image;
