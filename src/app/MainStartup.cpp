@@ -125,10 +125,10 @@ void Main::Cvs_sec_DoubleClick() {
 }
 
 void Main::closeEvent(QCloseEvent* event) {
-  // Leaving a firmware update half done can leave the unit unusable: ask first.
+  // Leaving a firmware update half done can leave the unit unusable: ask first, staying by default.
   if (transfer_ == TransferKind::Firmware &&
-      !prompter_->confirm("A firmware update is running. Closing now leaves Zandorvik half-updated "
-                          "and it may not start again until it is updated once more. Close anyway?")) {
+      !prompter_->confirmDefaultCancel("A firmware update is running. Closing now leaves Zandorvik half-updated "
+                                       "and it may not start again until it is updated once more. Close anyway?")) {
     event->ignore();
     return;
   }

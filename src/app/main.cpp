@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "device/HidapiTransport.h"
+#include "shell/LinkLog.h"
 #include "shell/QtTimeService.h"
 #include "widgets/Look.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setOrganizationName("Zandorvik");
   QCoreApplication::setApplicationName("Zandorvik Editor");
   zv::ui::ApplyDarkLook(app);
+  zv::RouteLinkLog();
 
   zv::device::HidapiTransport transport;
   zv::QtTimeService time;

@@ -20,7 +20,8 @@ FirmwareOutcome SendFirmware(Session& session, const std::vector<std::vector<std
       return outcome;
     }
     session.time().yield();
-    if (!IsFirmwareAck(answer, session.exchangeRead(FirmwareLineReport(lines[i]), kShortWaitMs, answer))) {
+    if (!IsFirmwareAck(answer, session.exchangeRead(FirmwareLineReport(lines[i]), kShortWaitMs, answer,
+                                                    AnswerKind::FirmwareAck))) {
       outcome.failedLine = i;
       return outcome;
     }
@@ -28,8 +29,8 @@ FirmwareOutcome SendFirmware(Session& session, const std::vector<std::vector<std
     const std::int64_t percent = step == 0 ? 0 : i / step;
     if (percent > 100) continue;
     if (progress) progress(static_cast<int>(percent));
-    if (!IsFirmwareAck(answer,
-                       session.exchangeRead(FirmwareProgressReport(static_cast<int>(percent)), kShortWaitMs, answer))) {
+    if (!IsFirmwareAck(answer, session.exchangeRead(FirmwareProgressReport(static_cast<int>(percent)), kShortWaitMs,
+                                                    answer, AnswerKind::FirmwareAck))) {
       outcome.failedLine = i;
       outcome.failedOnProgress = true;
       return outcome;

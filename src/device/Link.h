@@ -39,27 +39,54 @@ Report RecallRequest(std::int64_t preset);
 Report FirmwareLineReport(const std::vector<std::uint8_t>& line);  // at most 64 bytes are taken
 Report FirmwareProgressReport(int percent);
 
+// What an answer must be to answer its request. The unit's answers carry no area, record, chunk or
+// sequence number, so the rest of the match is order: the unit answers its requests one by one.
+enum class AnswerKind {
+  Any,          // hold, release, record write header, chunk report, recall: any report
+  Chunk,        // record read and next-chunk requests: the chunk (a shorter answer counts as missing)
+  Identify,     // the identify answer, F0 09 ...
+  FirmwareAck,  // firmware lines and progress messages: F0 06 F7
+};
+
+// Where the link reports the answers it drops: one line each. Unset, nothing is written. Returns
+// the log it replaces.
+using LinkLogFn = std::function<void(const std::string& line)>;
+LinkLogFn SetLinkLog(LinkLogFn log);
+
 // One operation's traffic on one open handle.
+//
+// An answer is taken only for the request it answers: it must be of the request's kind, and no
+// earlier request of the session may still owe its answer (a request whose wait ended without one
+// owes it until an answer has been dropped in its place). Any other answer is stale: it is dropped,
+// counted and logged, and the request it came for counts as unanswered (its own answer is then
+// owed in turn).
 class Session {
  public:
   Session(HidDevice& device, TimeService& time) : device_(device), time_(time) {}
 
   // Drops answers still pending from earlier requests, sends `request` and waits up to waitMs for
-  // one answer. Returns true when an answer came; it is copied to *answer when given.
+  // its answer. Returns true when it came; it is copied to *answer when given.
   bool exchange(const Report& request, int waitMs, Answer* answer = nullptr);
   // The same, returning the answer's length (0 when none came). Bytes not received read 0.
-  int exchangeRead(const Report& request, int waitMs, Answer& answer);
-  // A chunk request: true only when the answer came within the short wait and carries the whole
+  int exchangeRead(const Report& request, int waitMs, Answer& answer, AnswerKind kind = AnswerKind::Any);
+  // A chunk request: true only when its answer came within the short wait and carries the whole
   // 64-byte chunk; a shorter answer counts as missing.
   bool exchangeChunk(const Report& request, Answer& answer);
   // Drops pending answers, then sends without awaiting an answer.
   void send(const Report& request);
 
   TimeService& time() { return time_; }
+  // Answers dropped as stale so far.
+  int staleAnswers() const { return stale_; }
 
  private:
+  void drain(const Report& next, AnswerKind kind);
+  void dropStale(const Answer& answer, int length, const Report& request, AnswerKind kind, const char* when);
+
   HidDevice& device_;
   TimeService& time_;
+  int owed_ = 0;  // answers still due to requests whose wait ended without them
+  int stale_ = 0;
 };
 
 // ---- Connection monitor ------------------------------------------------------------------
@@ -83,23 +110,27 @@ struct RecordOutcome {
   std::int64_t record = -1;  // where the first missing answer was, when not complete
   int chunk = -1;
 };
-// The answers counted are those to the chunk requests of a read (a chunk answer shorter than the
-// chunk counts as missing) and to the record write headers and chunk reports of a write (chunk -1:
-// the header); the hold and release answers are not examined. Arguments outside the area's
-// records send nothing and give complete = false.
+// The answers counted are those to the hold request and the chunk requests of a read (a chunk
+// answer shorter than the chunk counts as missing; chunk -1: the hold) and to the record write
+// headers and chunk reports of a write (chunk -1: the header). The release answer is not counted,
+// nor is a write's hold answer, though one that comes late is stale in the header's wait.
+// Arguments outside the area's records send nothing and give complete = false.
 
 // The hold period of a record read: hold, the chunk requests, release. Areas 4 and 8 land in
-// bufferData; area 5 reads rows 0..3; area 8 is read record + 1 times. The chunks are gathered
-// apart and land only when every one came whole: after a missing chunk the read still asks for the
-// rest and closes the hold, but neither the image nor bufferData changes. Yields before every
-// chunk request. Area 9: the caller stamps the editor version into bytes 16 and 17 afterwards.
+// bufferData; area 5 reads rows 0..3; area 8 is read record + 1 times. An unanswered hold ends the
+// read at once with the release. The chunks are gathered apart and land only when every one came
+// whole: after a missing chunk the read still asks for the rest and closes the hold, but neither
+// the image nor bufferData changes. Yields before every chunk request. Area 9: the caller stamps
+// the editor version into bytes 16 and 17 afterwards.
 RecordOutcome ReadRecord(Session& session, DeviceImage& image, std::array<Byte, 257>& bufferData, int area,
                          std::int64_t record);
 
 // The hold period of a record write, sent from a snapshot taken before the first message; areas 3
-// and 6 end without release and reset. Yields before every record write header. Every header is
-// followed by all of its record's chunk reports, whatever the answers: the unit takes the reports
-// after a header as that record's data, so a write never ends inside a record.
+// and 6 end without release and reset when complete, leaving the hold to the write that follows
+// them; every other write, and a failed one of those two, ends with release and reset. Yields
+// before every record write header. Every header is followed by all of its record's chunk reports,
+// whatever the answers: the unit takes the reports after a header as that record's data, so a
+// write never ends inside a record.
 RecordOutcome WriteRecord(Session& session, const DeviceImage& image, int area, std::int64_t record);
 
 // ---- Recall and single requests -----------------------------------------------------------

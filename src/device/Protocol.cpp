@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "device/Link.h"
 #include "model/Helpers.h"
@@ -72,21 +74,94 @@ Report FirmwareProgressReport(int percent) {
 
 namespace {
 
-void Drain(HidDevice& device) {
-  Answer stale{};
-  for (int i = 0; i < kMaxDrainReads; ++i) {
-    if (device.read(stale.data(), stale.size(), 0) <= 0) break;
+LinkLogFn& LinkLog() {
+  static LinkLogFn log;
+  return log;
+}
+
+// The first bytes of a report or an answer as hex, "F2 09 01 00 03 F7".
+std::string HexBytes(const std::uint8_t* bytes, int count) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    if (i != 0) text += ' ';
+    text += digits[bytes[i] >> 4];
+    text += digits[bytes[i] & 0xF];
+  }
+  return text;
+}
+
+// The request as the log names it: the message and its bytes.
+std::string RequestText(const Report& r, AnswerKind kind) {
+  const std::uint8_t* m = r.data() + 1;
+  const auto is = [m](std::uint8_t a, std::uint8_t b) { return m[0] == a && m[1] == b; };
+  if (kind == AnswerKind::FirmwareAck) {
+    return is(0xF1, 0x0F) && m[3] == 0xF7 ? "firmware progress message " + HexBytes(m, 4)
+                                          : "firmware line " + HexBytes(m, 6) + " ...";
+  }
+  if (kind == AnswerKind::Chunk) {
+    return is(0xF2, 0x06) ? "next-chunk request F2 06 F7" : "record read request " + HexBytes(m, 6);
+  }
+  if (is(0xF1, 0x00) && m[2] == 0xF7) return "identify request F1 00 F7";
+  if (is(0xF1, 0x0A) && m[2] == 0xF7) return "hold request F1 0A F7";
+  if (is(0xF1, 0x0B) && m[2] == 0xF7) return "release request F1 0B F7";
+  if (is(0xF1, 0x7F) && m[2] == 0xF7) return "reset request F1 7F F7";
+  if (is(0xF3, 0x09) && m[5] == 0xF7) return "record write header " + HexBytes(m, 6);
+  if (is(0xF4, 0x09) && m[5] == 0xF7) return "recall request " + HexBytes(m, 6);
+  return "chunk report " + HexBytes(m, 6) + " ...";
+}
+
+bool OfKind(const Answer& answer, int length, AnswerKind kind) {
+  switch (kind) {
+    case AnswerKind::Identify: return length >= 2 && answer[0] == 0xF0 && answer[1] == 0x09;
+    case AnswerKind::FirmwareAck: return IsFirmwareAck(answer, length);
+    default: return true;  // a chunk's length is the caller's test
   }
 }
 
 }  // namespace
 
-int Session::exchangeRead(const Report& request, int waitMs, Answer& answer) {
-  Drain(device_);
+LinkLogFn SetLinkLog(LinkLogFn log) {
+  LinkLogFn previous = std::move(LinkLog());
+  LinkLog() = std::move(log);
+  return previous;
+}
+
+void Session::dropStale(const Answer& answer, int length, const Report& request, AnswerKind kind, const char* when) {
+  ++stale_;
+  const LinkLogFn& log = LinkLog();
+  if (!log) return;
+  constexpr int kShown = 8;
+  log("stale answer dropped: " + std::to_string(length) + " bytes " +
+      HexBytes(answer.data(), std::min(length, kShown)) + (length > kShown ? " ..." : "") + " " + when + " " +
+      RequestText(request, kind));
+}
+
+void Session::drain(const Report& next, AnswerKind kind) {
+  Answer stale{};
+  for (int i = 0; i < kMaxDrainReads; ++i) {
+    const int n = device_.read(stale.data(), stale.size(), 0);
+    if (n <= 0) break;
+    dropStale(stale, n, next, kind, "before");
+    if (owed_ > 0) --owed_;
+  }
+}
+
+int Session::exchangeRead(const Report& request, int waitMs, Answer& answer, AnswerKind kind) {
+  drain(request, kind);
   device_.write(request.data(), request.size());
   answer.fill(0);
   const int n = device_.read(answer.data(), answer.size(), waitMs);
   if (n <= 0) {
+    answer.fill(0);
+    ++owed_;
+    return 0;
+  }
+  if (owed_ > 0 || !OfKind(answer, n, kind)) {
+    dropStale(answer, n, request, kind, "while awaiting the answer to");
+    // The dropped answer settles the oldest debt, if any; this request's own answer is now owed.
+    if (owed_ > 0) --owed_;
+    ++owed_;
     answer.fill(0);
     return 0;
   }
@@ -99,11 +174,11 @@ bool Session::exchange(const Report& request, int waitMs, Answer* answer) {
 }
 
 bool Session::exchangeChunk(const Report& request, Answer& answer) {
-  return exchangeRead(request, kShortWaitMs, answer) >= kChunkBytes;
+  return exchangeRead(request, kShortWaitMs, answer, AnswerKind::Chunk) >= kChunkBytes;
 }
 
 void Session::send(const Report& request) {
-  Drain(device_);
+  drain(request, AnswerKind::Any);
   device_.write(request.data(), request.size());
 }
 
@@ -145,7 +220,7 @@ IdentifyResult Identify(Transport& transport) {
   NoTime time;
   Session session(*device, time);
   Answer answer{};
-  const int length = session.exchangeRead(IdentifyRequest(), kShortWaitMs, answer);
+  const int length = session.exchangeRead(IdentifyRequest(), kShortWaitMs, answer, AnswerKind::Identify);
   return ClassifyIdentify(answer, length);
 }
 

@@ -55,10 +55,14 @@ RecordOutcome ReadRecord(Session& session, DeviceImage& image, std::array<Byte, 
   const bool toBuffer = area == AreaPgTtl || area == AreaGlb;
   const int recordBytes = kAreas[area].recordBytes;
 
+  // Without the unit's answer to the hold, nothing is asked for; the release ends what it took.
+  if (!session.exchange(HoldRequest(), kLongWaitMs)) {
+    session.exchange(ReleaseRequest(), kLongWaitMs);
+    return RecordOutcome{false, rows.front().index, -1};
+  }
   // The chunks are gathered here and land only when every one of them came whole.
   std::vector<Byte> received(rows.size() * recordBytes);
   RecordOutcome outcome;
-  session.exchange(HoldRequest(), kLongWaitMs);
   Answer answer{};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (int chunk = 0; chunk <= LastChunk(area); ++chunk) {
@@ -106,8 +110,8 @@ RecordOutcome WriteRecord(Session& session, const DeviceImage& image, int area, 
     }
   }
   // A switch or device-title write leaves the hold open for the page-title or device-table write
-  // that follows it.
-  if (area != AreaSw && area != AreaDevTtl) {
+  // that follows it; a failed one may have no follower, so it closes the hold itself.
+  if ((area != AreaSw && area != AreaDevTtl) || !outcome.complete) {
     session.exchange(ReleaseRequest(), kLongWaitMs);
     session.send(ResetRequest());
   }

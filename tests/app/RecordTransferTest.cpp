@@ -1,6 +1,12 @@
 // Record read and write through the main window, the recall and the single requests.
+#include <QStringList>
+#include <QtGlobal>
+#include <vector>
+
 #include "MainFixture.h"
 #include "device/Link.h"
+#include "model/ImageAreas.h"
+#include "shell/LinkLog.h"
 
 namespace zv::test {
 namespace {
@@ -78,6 +84,71 @@ TEST_F(Records, AWriteWithAMissingAnswerSaysTheRecordMayBeIncomplete) {
   EXPECT_EQ(outcome.record, 4);
   EXPECT_EQ(main->Status(), "Writing failed.");
   EXPECT_EQ(unit.memory().DataPst[4], m().DataPst[4]);
+}
+
+// A unit whose every answer comes 250 ms late, past the link's wait: each area's read either stores
+// the unit's record or leaves the image as it was and says it failed; none leaves the unit held.
+TEST_F(Records, WithEveryAnswerLateAReadStoresTheUnitsRecordOrChangesNothingAndSaysSo) {
+  Connect();
+  for (int area = 0; area < kAreaCount; ++area) {
+    for (std::int64_t record = 0; record <= LastRecord(area); ++record) {
+      std::span<Byte> bytes = Record(unit.memory(), area, record);
+      for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<Byte>(0xF0 ^ (i * 7 + area));
+    }
+  }
+  unit.delayAnswers(match::Any(), 250);
+  const std::pair<int, std::int64_t> reads[] = {{AreaPst, 4},     {AreaPst, 900}, {AreaSng, 3}, {AreaSet, 5},
+                                                {AreaSw, 14},     {AreaPgTtl, 0}, {AreaSys, 0}, {AreaDevTtl, 0},
+                                                {AreaDevInfo, 0}, {AreaGlb, 0},   {AreaGlb, 1}, {AreaSec, 0}};
+  for (const auto& [area, record] : reads) {
+    SCOPED_TRACE("area " + std::to_string(area) + " record " + std::to_string(record));
+    m().BufferData.fill(0x5C);
+    const DeviceImage before = m().image();
+    const auto bufferBefore = m().BufferData;
+    main->SetStatus("before");
+
+    if (main->DeviceRead(area, record)) {
+      const std::int64_t row = area <= AreaSw ? record : 0;
+      std::span<const Byte> unitRecord = Record(unit.memory(), area, row);
+      std::vector<Byte> sent(unitRecord.begin(), unitRecord.end());
+      if (area == AreaSec) {  // the editor's version stamp
+        sent[16] = 3;
+        sent[17] = 71;
+      }
+      std::span<const Byte> stored = area == AreaPgTtl || area == AreaGlb
+                                         ? std::span<const Byte>(m().BufferData).first(sent.size())
+                                         : std::span<const Byte>(Record(m().image(), area, row));
+      EXPECT_TRUE(std::equal(sent.begin(), sent.end(), stored.begin(), stored.end()));
+    } else {
+      EXPECT_TRUE(m().image() == before);
+      EXPECT_EQ(m().BufferData, bufferBefore);
+      EXPECT_TRUE(main->Status().startsWith("Reading failed")) << main->Status().toStdString();
+    }
+    EXPECT_FALSE(unit.held());
+    EXPECT_EQ(unit.openHandles(), 0);
+  }
+}
+
+// A dropped answer shows in the log as a warning of the category "zv.link".
+TEST_F(Records, AStaleAnswerIsLoggedAsALinkWarning) {
+  static QStringList warnings;
+  warnings.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtWarningMsg && QString::fromLatin1(context.category) == "zv.link") warnings << text;
+      });
+  RouteLinkLog();  // as main() does
+  Connect();
+  unit.delayAnswers(match::Kind(RequestKind::Hold), 250, 1);
+
+  EXPECT_FALSE(main->DeviceRead(AreaSng, 3));
+
+  device::SetLinkLog(nullptr);
+  qInstallMessageHandler(previous);
+  ASSERT_EQ(warnings.size(), 1);
+  EXPECT_EQ(warnings[0],
+            "stale answer dropped: 64 bytes F0 0A F7 00 00 00 00 00 ... while awaiting the answer to release request "
+            "F1 0B F7");
 }
 
 TEST_F(Records, PageTitleReadFillsTheBufferQuietly) {

@@ -1,8 +1,12 @@
 // Start-up, the start page, page navigation, the whole-image redisplay and shutdown.
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <map>
 
 #include "MainFixture.h"
@@ -384,6 +388,51 @@ TEST_F(MainFixture, ClosingDuringAFirmwareUpdateAsksFirst) {
 
   EXPECT_TRUE(main->close());
   EXPECT_EQ(m().ForceQuit, 1);
+  main->EndTransfer();
+}
+
+// The question's default answer is to stay: a Return on the real box keeps the window open, and
+// only OK closes it.
+TEST_F(MainFixture, ReturnAtTheCloseQuestionOfAFirmwareUpdateKeepsTheWindowOpen) {
+  Main window(unit, time);  // the real dialogs, as the program has them
+  ASSERT_TRUE(window.BeginTransfer(TransferKind::Firmware));
+  // Answers the box once it shows: Return goes to the button that has the focus, as a user's key.
+  QString asked;
+  auto answer = [&asked](bool pressReturn) {
+    QTimer::singleShot(0, [&asked, pressReturn] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      asked = box->text();
+      if (pressReturn) {
+        QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, Qt::Key_Return);
+      } else {
+        box->button(QMessageBox::Ok)->click();
+      }
+    });
+  };
+  // Inside the application's own loop, as the program closes its window (an earlier test may have
+  // ended the loop, which keeps any later modal loop from running).
+  QTimer::singleShot(0, [&] {
+    answer(true);
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(asked.endsWith("Close anyway?")) << asked.toStdString();
+    EXPECT_EQ(window.module().ForceQuit, 0);
+
+    asked.clear();
+    answer(false);
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_EQ(window.module().ForceQuit, 1);
+    QCoreApplication::exit(0);
+  });
+  QCoreApplication::exec();
+  window.EndTransfer();
+
+  // The scripted box answers the same way when it is given no answer.
+  ASSERT_TRUE(main->BeginTransfer(TransferKind::Firmware));
+  EXPECT_FALSE(main->close());
+  ASSERT_EQ(prompter.shown.size(), 1u);
+  EXPECT_TRUE(prompter.shown[0].cancelIsDefault);
   main->EndTransfer();
 }
 

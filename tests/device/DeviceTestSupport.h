@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "device/Link.h"
@@ -48,6 +49,20 @@ inline std::vector<std::string> Hex(const std::vector<Report>& reports) {
   for (const Report& r : reports) out.push_back(Hex(r));
   return out;
 }
+
+// Collects the link's log lines while it lives.
+class LinkLogCapture {
+ public:
+  LinkLogCapture() : previous_(SetLinkLog([this](const std::string& line) { lines.push_back(line); })) {}
+  ~LinkLogCapture() { SetLinkLog(std::move(previous_)); }
+  LinkLogCapture(const LinkLogCapture&) = delete;
+  LinkLogCapture& operator=(const LinkLogCapture&) = delete;
+
+  std::vector<std::string> lines;
+
+ private:
+  LinkLogFn previous_;
+};
 
 // An emulated unit with one handle open on it, the way an operation holds it.
 struct Rig {

@@ -71,6 +71,71 @@ TEST(Exchange, LateAnswerIsDroppedBeforeTheNextRequest) {
   EXPECT_EQ(answer[0], 0x77) << "the late hold answer was taken for the chunk";
 }
 
+// An answer that lands during a later request's wait is that earlier request's: it is dropped,
+// counted and logged, and the later request counts as unanswered. Once every answer owed has been
+// dropped, answers are taken again.
+TEST(Exchange, AnAnswerLandingInALaterWaitIsStaleAndLeavesThatRequestUnanswered) {
+  Rig rig;
+  LinkLogCapture log;
+  rig.unit.memory().DataSng[7].fill(0x77);
+  rig.unit.delayAnswers(match::Kind(RequestKind::Hold), 250, 1);
+  Answer answer{};
+
+  EXPECT_FALSE(rig.link().exchange(HoldRequest(), kLongWaitMs));
+  EXPECT_FALSE(rig.link().exchangeChunk(RecordReadRequest(1, 7), answer)) << "the hold's answer taken for the chunk";
+  EXPECT_EQ(answer, Answer{});
+  EXPECT_EQ(rig.time.nowMs(), 250) << "a stale answer ends the wait";
+  EXPECT_EQ(rig.link().staleAnswers(), 1);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0],
+            "stale answer dropped: 64 bytes F0 0A F7 00 00 00 00 00 ... while awaiting the answer to record read "
+            "request F2 09 01 00 07 F7");
+
+  // The chunk's own answer, now owed, is dropped before the next request, which is answered.
+  EXPECT_TRUE(rig.link().exchangeChunk(RecordReadRequest(1, 7), answer));
+  EXPECT_EQ(answer[0], 0x77);
+  EXPECT_EQ(rig.link().staleAnswers(), 2);
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_EQ(log.lines[1],
+            "stale answer dropped: 64 bytes 77 77 77 77 77 77 77 77 ... before record read request "
+            "F2 09 01 00 07 F7");
+}
+
+// Where the answer's form names its request, an answer of another form is stale too.
+TEST(Exchange, AnAnswerOfAnotherKindIsStale) {
+  struct Case {
+    const char* name;
+    bool updateMode;
+    std::function<void(UnitEmulator&)> setup;
+    Report request;
+    AnswerKind kind;
+  };
+  const Case cases[] = {
+      {"identify answered by an acknowledgement", false,
+       [](UnitEmulator& u) {
+         u.setIdentifyAnswer({0xF0, 0x0A, 0xF7});
+       },
+       IdentifyRequest(), AnswerKind::Identify},
+      {"firmware line answered by F0 06 00", true,
+       [](UnitEmulator& u) { u.addFault(match::Kind(RequestKind::FirmwareLine), Fault::WrongAnswer); },
+       FirmwareLineReport({0x3A, 0xF7}), AnswerKind::FirmwareAck},
+      {"an acknowledgement awaited, an identify answer given", true,
+       [](UnitEmulator& u) {
+         u.setIdentifyAnswer({0xF0, 0x09, 0x00, 'P', 1, 2, 3, 0xF7});
+       },
+       IdentifyRequest(), AnswerKind::FirmwareAck},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    rig.unit.setUpdateMode(c.updateMode);
+    c.setup(rig.unit);
+    Answer answer{};
+    EXPECT_EQ(rig.link().exchangeRead(c.request, kShortWaitMs, answer, c.kind), 0);
+    EXPECT_EQ(rig.link().staleAnswers(), 1);
+  }
+}
+
 TEST(Exchange, MissingBytesOfAShortAnswerReadZero) {
   Rig rig;
   rig.unit.setIdentifyAnswer({0xF0, 0x09});

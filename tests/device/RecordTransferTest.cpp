@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "DeviceTestSupport.h"
 
 namespace zv::device::testing {
@@ -128,6 +130,35 @@ TEST(ReadRecord, AMissingOrShortChunkMergesNothing) {
     const std::size_t chunks = static_cast<std::size_t>(kAreas[c.area].chunks) * (c.area == AreaSys ? 4 : 1);
     EXPECT_EQ(rig.unit.count(RequestKind::RecordRead) + rig.unit.count(RequestKind::NextChunk), chunks);
     EXPECT_EQ(rig.unit.requests().back().kind, RequestKind::Release);
+  }
+}
+
+// Without the unit's answer to the hold no record is asked for: the read releases at once and
+// changes nothing, whether the answer never comes or comes after the wait.
+TEST(ReadRecord, AnUnansweredHoldEndsTheReadAtOnce) {
+  for (const bool silent : {true, false}) {
+    SCOPED_TRACE(silent ? "silent hold" : "hold answered 250 ms late");
+    Rig rig;
+    FillPattern(rig.unit.memory(), 1);
+    auto image = std::make_unique<DeviceImage>();
+    FillPattern(*image, 2);
+    const auto before = std::make_unique<DeviceImage>(*image);
+    std::array<Byte, 257> buffer{};
+    if (silent) {
+      rig.unit.addFault(match::Kind(RequestKind::Hold), Fault::Silent);
+    } else {
+      rig.unit.delayAnswers(match::Kind(RequestKind::Hold), 250);
+    }
+
+    const RecordOutcome outcome = ReadRecord(rig.link(), *image, buffer, AreaSng, 3);
+
+    EXPECT_FALSE(outcome.complete);
+    EXPECT_EQ(outcome.record, 3);
+    EXPECT_EQ(outcome.chunk, -1);
+    EXPECT_EQ(Hex(rig.unit.received()), (std::vector<std::string>{Hex(HoldRequest()), Hex(ReleaseRequest())}));
+    EXPECT_TRUE(*image == *before);
+    EXPECT_EQ(buffer, (std::array<Byte, 257>{}));
+    EXPECT_FALSE(rig.unit.held());
   }
 }
 
@@ -265,6 +296,45 @@ TEST(WriteRecord, ALateOrMissingAnswerStillSendsTheWholeRecord) {
       EXPECT_EQ(rig.unit.memory().DataPst[5], image->DataPst[5]);
       EXPECT_FALSE(rig.unit.held());
       EXPECT_EQ(Hex(rig.unit.received().back()), Hex(ResetRequest()));
+    }
+  }
+}
+
+// A switch or device-title write that failed may have no write after it to close the hold, so it
+// releases and resets the unit itself, whatever the failure.
+TEST(WriteRecord, AFailedWriteThatWouldLeaveTheHoldOpenClosesIt) {
+  struct Case {
+    const char* name;
+    std::function<void(test::UnitEmulator&, int area, std::int64_t record)> fail;
+  };
+  const Case cases[] = {
+      {"silent header",
+       [](test::UnitEmulator& u, int a, std::int64_t r) { u.addFault(match::WriteHeader(a, r), Fault::Silent); }},
+      {"silent last chunk", [](test::UnitEmulator& u, int a,
+                               std::int64_t r) { u.addFault(match::WriteChunk(a, r, LastChunk(a)), Fault::Silent); }},
+      {"chunk 0 answered late",
+       [](test::UnitEmulator& u, int a, std::int64_t r) { u.addFault(match::WriteChunk(a, r, 0), Fault::Late); }},
+      {"every answer 250 ms late", [](test::UnitEmulator& u, int, std::int64_t) { u.delayAnswers(match::Any(), 250); }},
+      {"silent hold and header",
+       [](test::UnitEmulator& u, int a, std::int64_t r) {
+         u.addFault(match::Kind(RequestKind::Hold), Fault::Silent);
+         u.addFault(match::WriteHeader(a, r), Fault::Silent);
+       }},
+  };
+  for (const auto& [area, record] : {std::pair{AreaSw, std::int64_t{40}}, std::pair{AreaDevTtl, std::int64_t{0}}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", area " + std::to_string(area));
+      Rig rig;
+      DeviceImage image;
+      c.fail(rig.unit, area, record);
+
+      EXPECT_FALSE(WriteRecord(rig.link(), image, area, record).complete);
+
+      EXPECT_EQ(rig.unit.count(RequestKind::WriteChunk), static_cast<std::size_t>(kAreas[area].chunks));
+      ASSERT_GE(rig.unit.requests().size(), 2u);
+      EXPECT_EQ(rig.unit.requests().end()[-2].kind, RequestKind::Release);
+      EXPECT_EQ(rig.unit.requests().back().kind, RequestKind::Reset);
+      EXPECT_FALSE(rig.unit.held());
     }
   }
 }

@@ -136,6 +136,12 @@ void UnitEmulator::addFault(RequestMatch match, Fault fault, int occurrence) {
   faults_.push_back(FaultRule{std::move(match), fault, occurrence});
 }
 
+void UnitEmulator::delayAnswers(RequestMatch match, int ms, int occurrence) {
+  FaultRule rule{std::move(match), Fault::Late, occurrence};
+  rule.delayMs = std::max(ms, 0);
+  faults_.push_back(std::move(rule));
+}
+
 void UnitEmulator::clearFaults() { faults_.clear(); }
 
 void UnitEmulator::setShortAnswerBytes(int bytes) { shortAnswerBytes_ = std::clamp(bytes, 0, kAnswerBytes - 1); }
@@ -166,6 +172,7 @@ std::unique_ptr<device::HidDevice> UnitEmulator::open(const std::string& path) {
   if (path == kUnitPath) {
     if (!present_ || unplugged_ || openFails_) return nullptr;
     ++opens_;
+    if (unitHandles_++ == 0) dropArrived();
     return std::make_unique<Handle>(*this, false);
   }
   if (path == kDecoyPath && hasDecoy_) {
@@ -176,7 +183,15 @@ std::unique_ptr<device::HidDevice> UnitEmulator::open(const std::string& path) {
   return nullptr;
 }
 
-void UnitEmulator::closed(bool) { ++closes_; }
+void UnitEmulator::closed(bool decoy) {
+  ++closes_;
+  if (!decoy && --unitHandles_ == 0) dropArrived();
+}
+
+void UnitEmulator::dropArrived() {
+  const std::int64_t t = now();
+  std::erase_if(pending_, [t](const Pending& p) { return p.timed && p.dueMs <= t; });
+}
 
 int UnitEmulator::write(bool decoy, const std::uint8_t* data, std::size_t length) {
   device::Report report{};
@@ -193,16 +208,22 @@ int UnitEmulator::write(bool decoy, const std::uint8_t* data, std::size_t length
   Request request;
   request.bytes = report;
   request.index = received_.size();
+  request.duringHold = held_;
   Pending answer;
   bool answered = take(request, &answer);
   received_.push_back(report);
   requests_.push_back(request);
   ++taken_;
 
+  std::int64_t delayMs = 0;
   for (FaultRule& rule : faults_) {
     if (!rule.match(request)) continue;
     ++rule.seen;
     if (rule.occurrence != 0 && rule.seen != rule.occurrence) continue;
+    if (rule.delayMs > 0) {
+      delayMs += rule.delayMs;
+      continue;
+    }
     switch (rule.fault) {
       case Fault::Silent: answered = false; break;
       case Fault::Late: answer.late = true; break;
@@ -218,18 +239,31 @@ int UnitEmulator::write(bool decoy, const std::uint8_t* data, std::size_t length
     unplug();
     return static_cast<int>(length);
   }
-  if (answered) pending_.push_back(answer);
+  if (time_ == nullptr) delayMs = 0;  // delays are measured on the FakeTime clock
+  if (answered) {
+    // One answer after another: a delayed answer holds back those behind it.
+    const std::int64_t taken = now();
+    answer.dueMs = std::max(taken + delayMs, lastDueMs_);
+    answer.timed = answer.dueMs > taken;
+    lastDueMs_ = answer.dueMs;
+    pending_.push_back(answer);
+  }
   return static_cast<int>(length);
 }
 
 int UnitEmulator::read(bool decoy, std::uint8_t* data, std::size_t length, int timeoutMs) {
   if (!decoy && unplugged_) return -1;
   if (!decoy && !pending_.empty() && !pending_.front().late) {
-    Pending answer = pending_.front();
-    pending_.pop_front();
-    std::size_t n = std::min(length, static_cast<std::size_t>(answer.length));
-    std::memcpy(data, answer.bytes.data(), n);
-    return static_cast<int>(n);
+    const std::int64_t t = now();
+    const std::int64_t due = pending_.front().dueMs;
+    if (due <= t || (timeoutMs > 0 && due <= t + timeoutMs)) {
+      if (due > t) time_->advance(due - t);
+      Pending answer = pending_.front();
+      pending_.pop_front();
+      std::size_t n = std::min(length, static_cast<std::size_t>(answer.length));
+      std::memcpy(data, answer.bytes.data(), n);
+      return static_cast<int>(n);
+    }
   }
   // Nothing came within the wait; whatever was late arrives after it.
   if (timeoutMs > 0 && time_ != nullptr) time_->advance(timeoutMs);
@@ -331,8 +365,7 @@ bool UnitEmulator::takeNormal(Request& request, Pending* answer) {
     return true;
   }
   if (Is(r, {0xF1, 0x7F, kF7})) {
-    request.kind = RequestKind::Reset;
-    held_ = false;
+    request.kind = RequestKind::Reset;  // the hold period ends only with a release
     readArea_ = -1;
     return false;
   }

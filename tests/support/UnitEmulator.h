@@ -12,7 +12,10 @@
 //
 // Everything runs on the caller's thread; a read never blocks. A read that finds no answer
 // advances the FakeTime clock (when one is given) by its time-out, so a test can tell how long the
-// transfer would have taken.
+// transfer would have taken; a read whose answer is due within its time-out advances it to then.
+// The unit answers in the order it took the requests, so an answer delayed holds back those behind
+// it. Answers that arrive while no handle is open on the unit are lost, as are those a handle had
+// not read when it closed.
 
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +56,7 @@ struct Request {
   std::int64_t line = -1;    // firmware line, counted from 0 since update mode began
   int percent = -1;          // firmware progress
   std::size_t index = 0;     // position in UnitEmulator::received()
+  bool duringHold = false;   // taken between a hold and a release request
   device::Report bytes{};
 };
 
@@ -117,6 +121,10 @@ class UnitEmulator final : public device::Transport {
   // A late answer to a record write header or a chunk report is still pending when the editor's
   // next request goes out, as an answer 150 ms late to a 100 ms wait is.
   void addFault(RequestMatch match, Fault fault, int occurrence = 1);
+  // The answer to the occurrence-th request matching `match` (0 = every one) comes `ms` later than
+  // it would, measured on the FakeTime clock (needs one): an answer due after the read's time-out
+  // lands during a later read. Delays of several rules add up.
+  void delayAnswers(RequestMatch match, int ms, int occurrence = 0);
   // Length of a Fault::Short answer, 0..63; default 63 (one byte short of a chunk).
   void setShortAnswerBytes(int bytes);
   int shortAnswerBytes() const { return shortAnswerBytes_; }
@@ -146,17 +154,23 @@ class UnitEmulator final : public device::Transport {
     device::Answer bytes{};
     int length = 0;
     bool late = false;
+    std::int64_t dueMs = 0;  // when it arrives, on the FakeTime clock
+    bool timed = false;      // due after the moment its request was taken
   };
   struct FaultRule {
     RequestMatch match;
     Fault fault;
     int occurrence;
     int seen = 0;
+    int delayMs = 0;  // a delay rule (delayAnswers) when positive; `fault` is then unused
   };
 
   int write(bool decoy, const std::uint8_t* data, std::size_t length);
   int read(bool decoy, std::uint8_t* data, std::size_t length, int timeoutMs);
   void closed(bool decoy);
+  std::int64_t now() const { return time_ != nullptr ? time_->nowMs() : 0; }
+  // Forgets the timed answers that have arrived by now (no open handle will read them).
+  void dropArrived();
   // Takes one report: classifies it, moves the protocol state on and puts its answer (if any) in
   // *answer. Returns false when the unit does not answer it.
   bool take(Request& request, Pending* answer);
@@ -195,6 +209,8 @@ class UnitEmulator final : public device::Transport {
   std::int64_t firmwareLines_ = 0;
 
   std::deque<Pending> pending_;
+  std::int64_t lastDueMs_ = 0;
+  int unitHandles_ = 0;
   std::vector<device::Report> received_;
   std::vector<Request> requests_;
   std::vector<device::Report> decoyReceived_;

@@ -13,17 +13,26 @@
 
 namespace zv::test {
 
-void ScriptedPrompter::record(Kind kind, const QString& text) {
-  shown.push_back({kind, text});
+void ScriptedPrompter::record(Kind kind, const QString& text, bool cancelIsDefault) {
+  shown.push_back({kind, text, cancelIsDefault});
   if (whileOpen) whileOpen(shown.back());
+}
+
+bool ScriptedPrompter::answerConfirm(bool byDefault) {
+  if (confirmAnswers.empty()) return byDefault;
+  const bool answer = confirmAnswers.front();
+  confirmAnswers.pop_front();
+  return answer;
 }
 
 bool ScriptedPrompter::confirm(const QString& text) {
   record(Kind::Confirm, text);
-  if (confirmAnswers.empty()) return true;
-  const bool answer = confirmAnswers.front();
-  confirmAnswers.pop_front();
-  return answer;
+  return answerConfirm(true);
+}
+
+bool ScriptedPrompter::confirmDefaultCancel(const QString& text) {
+  record(Kind::Confirm, text, true);
+  return answerConfirm(false);
 }
 
 void ScriptedPrompter::inform(const QString& text) { record(Kind::Inform, text); }

@@ -20,9 +20,11 @@ class ScriptedPrompter final : public Prompter {
   struct Shown {
     Kind kind;
     QString text;
+    bool cancelIsDefault = false;  // a Confirm whose default button is Cancel
   };
 
-  // Answers, consumed in order; when a queue is empty: confirm answers OK, dialogs are cancelled.
+  // Answers, consumed in order; when a queue is empty: a confirmation gets its default button (OK,
+  // or Cancel for confirmDefaultCancel), dialogs are cancelled.
   std::deque<bool> confirmAnswers;
   std::deque<QString> fileAnswers;
   std::deque<QString> menuAnswers;
@@ -37,6 +39,7 @@ class ScriptedPrompter final : public Prompter {
   std::vector<Shown> shown;
 
   bool confirm(const QString& text) override;
+  bool confirmDefaultCancel(const QString& text) override;
   void inform(const QString& text) override;
   void caution(const QString& text) override;
   void plain(const QString& text) override;
@@ -58,7 +61,8 @@ class ScriptedPrompter final : public Prompter {
   QStringList texts(Kind kind) const;
 
  private:
-  void record(Kind kind, const QString& text);
+  void record(Kind kind, const QString& text, bool cancelIsDefault = false);
+  bool answerConfirm(bool byDefault);
 };
 
 }  // namespace zv::test

@@ -167,10 +167,8 @@ void Ctn_Glb::ShowReadDevices() {
 }
 
 void Ctn_Glb::ActWriteDevices(RecordOperation& op) {
+  // A failed title write has released the unit itself; the table is not sent.
   if (!op.Write(AreaDevTtl, 0)) {
-    // The title write leaves the unit held for the table; let it go.
-    shell_.SendRls();
-    shell_.SendRst();
     op.Skip(AreaDevInfo, 0);
     return;
   }

@@ -35,6 +35,18 @@ QString ReadDataFile(const QString& path, std::vector<Byte>& buffer) {
   return {};
 }
 
+// Writes `size` bytes to `f`. A file system that takes only part of them (a full disk) says why
+// only when asked for the rest, so the write goes on until all is out or it is refused. Returns
+// the reason it stopped, or an empty text when everything was written.
+QString WriteWhole(QFileDevice& f, const char* data, qint64 size) {
+  for (qint64 done = 0; done < size;) {
+    const qint64 n = f.write(data + done, size - done);
+    if (n <= 0) return f.errorString();
+    done += n;
+  }
+  return f.flush() ? QString() : f.errorString();
+}
+
 }  // namespace
 
 // A record transfer waiting on the unit would merge its record into an image made meanwhile, and
@@ -101,15 +113,14 @@ void Ctn_Trn::Btn_TransSave_Action() {
     // The old file is replaced only once the new one has been written in full.
     QSaveFile f(path);
     const char* image = reinterpret_cast<const char*>(m.BufferOut.data());
-    const bool written = f.open(QIODevice::WriteOnly) &&
-                         f.write(image, static_cast<qint64>(file::kFileSize)) == static_cast<qint64>(file::kFileSize);
-    const QString reason = f.errorString();
-    if (written && f.commit()) {
+    QString reason =
+        f.open(QIODevice::WriteOnly) ? WriteWhole(f, image, static_cast<qint64>(file::kFileSize)) : f.errorString();
+    if (reason.isEmpty() && !f.commit()) reason = f.errorString();
+    if (reason.isEmpty()) {
       shell_.SetStatus(kSaved);
     } else {
       if (f.isOpen()) f.cancelWriting();
-      shell_.prompter().caution(
-          transfer::DataFileNotSavedText(QFileInfo(path).fileName(), written ? f.errorString() : reason));
+      shell_.prompter().caution(transfer::DataFileNotSavedText(QFileInfo(path).fileName(), reason));
     }
   }
   m.ConnectDeviceOld = 0;

@@ -1,6 +1,7 @@
 // The context menus and the transfers they start, against the unit emulator: complete reads land
 // in the image and show; incomplete ones change nothing, send nothing and say so.
 #include <QTest>
+#include <functional>
 
 #include "GlobalFixture.h"
 #include "model/Helpers.h"
@@ -263,6 +264,45 @@ TEST_F(TransferPage, DeviceListAndSysExWritesSendTheirAreasAndLeaveTheImage) {
   EXPECT_TRUE(Status().startsWith("Writing failed")) << Status().toStdString();
   for (const Request& r : unit.requests()) EXPECT_NE(r.area, AreaDevInfo);
   EXPECT_FALSE(unit.held());
+}
+
+// The title write releases and resets the unit itself when it fails, so the unit leaves its hold
+// period even while a silent recall has set HidError, which keeps the single release request quiet.
+TEST_F(TransferPage, AFailedTitleWriteEndsTheHoldWhateverHidErrorSays) {
+  struct Case {
+    const char* name;
+    std::function<void(UnitEmulator&)> fail;
+  };
+  const Case cases[] = {
+      {"silent header", [](UnitEmulator& u) { u.addFault(match::WriteHeader(AreaDevTtl, 0), Fault::Silent); }},
+      {"silent chunk 2", [](UnitEmulator& u) { u.addFault(match::WriteChunk(AreaDevTtl, 0, 2), Fault::Silent); }},
+      {"chunk 0 answered late", [](UnitEmulator& u) { u.addFault(match::WriteChunk(AreaDevTtl, 0, 0), Fault::Late); }},
+      {"every answer 250 ms late", [](UnitEmulator& u) { u.delayAnswers(match::Any(), 250); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    unit.clearFaults();
+    unit.addFault(match::Kind(RequestKind::Recall), Fault::Silent);
+    main->RecallPst(3);
+    ASSERT_EQ(main->HidError(), 1);
+    unit.clearFaults();
+    unit.clearLog();
+    c.fail(unit);
+
+    Choose(GlbList::kDevices, "Write Device List to Zandorvik");
+
+    EXPECT_TRUE(Status().startsWith("Writing failed")) << Status().toStdString();
+    EXPECT_FALSE(unit.held());
+    EXPECT_EQ(unit.count(RequestKind::Release), 1u);
+    EXPECT_EQ(unit.requests().back().kind, RequestKind::Reset);
+    for (const Request& r : unit.requests()) EXPECT_NE(r.area, AreaDevInfo);
+    // The next poll's identify request reaches a unit outside its hold period.
+    unit.clearFaults();
+    main->Tmr_Connect_Action();
+    ASSERT_EQ(unit.requests().back().kind, RequestKind::Identify);
+    EXPECT_FALSE(unit.requests().back().duringHold);
+    main->SetHidError(0);
+  }
 }
 
 TEST_F(TransferPage, SysExReadIsTakenWholeOrNotAtAll) {

@@ -137,7 +137,9 @@ TEST_F(SwitchTransfer, AFailedSwitchWriteStaysOnTheStatusLine) {
   EXPECT_EQ(prompter.texts(Kind::Caution)[0],
             "Writing to Zandorvik failed.\nRead: Page Titles.\nSent, but Zandorvik did not answer: Switch Pg.2 "
             "Sw.05. Zandorvik may hold it incomplete.\nSent: Page Titles.");
-  EXPECT_EQ(unit.count(RequestKind::Release), 2u) << "the title write still closes the unit's hold";
+  EXPECT_EQ(unit.count(RequestKind::Release), 3u) << "the failed switch write closes its hold, the title write its own";
+  EXPECT_EQ(unit.count(RequestKind::WriteHeader), 2u) << "the titles are still written";
+  EXPECT_FALSE(unit.held());
 }
 
 // A unit that cannot be opened makes the device operations fail without a text of their own; the

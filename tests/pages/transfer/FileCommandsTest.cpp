@@ -2,6 +2,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <cerrno>
+
 #include <QDir>
 #include <QTest>
 
@@ -263,6 +265,9 @@ TEST_F(FileCommands, FailedSaveLeavesTheOldFileAndSaysSo) {
   const QStringList cautions = prompter.texts(Kind::Caution);
   ASSERT_EQ(cautions.size(), 1);
   EXPECT_TRUE(cautions[0].contains("c.zvd"));
+  // The file system's own reason, as for a full disk, which also takes only part of the bytes.
+  EXPECT_TRUE(cautions[0].contains("(" + qt_error_string(EFBIG) + ")")) << cautions[0].toStdString();
+  EXPECT_FALSE(cautions[0].contains("Unknown error")) << cautions[0].toStdString();
   EXPECT_NE(Status(), "Data file saved successfully.");
   EXPECT_TRUE(TimerRunning());
 
