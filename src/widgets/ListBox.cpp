@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -333,6 +334,8 @@ int ListBox::selectedRow() const { return lastSelected_; }
 
 void ListBox::setRowMustStaySelected(bool on) { mustStaySelected_ = on; }
 
+void ListBox::setRightClickSelects(bool on) { rightClickSelects_ = on; }
+
 void ListBox::setCellPainter(CellPainter painter) { model_->setPainter(std::move(painter)); }
 
 ListBox::CellPainter ListBox::SelectedRowPainter(const QColor& selectedBackground, const QColor& selectedText) {
@@ -393,10 +396,70 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
 }
 
 void ListBox::contextMenuEvent(QContextMenuEvent* e) {
-  const int row = e->reason() == QContextMenuEvent::Mouse ? indexAt(viewport()->mapFromGlobal(e->globalPos())).row()
-                                                          : selectedRow();
+  int row = e->reason() == QContextMenuEvent::Mouse ? indexAt(viewport()->mapFromGlobal(e->globalPos())).row()
+                                                    : selectedRow();
+  if (rightClickSelects_ && row < 0) row = selectedRow();
   e->accept();
   emit contextMenuAt(row, e->globalPos());
+}
+
+// With rightClickSelects_, the right button selects as a left click does and does nothing else
+// (no drag, no range, no edit); the context menu event that follows the press opens the menu.
+void ListBox::mousePressEvent(QMouseEvent* e) {
+  if (!rightClickSelects_ || e->button() != Qt::RightButton) {
+    QTableView::mousePressEvent(e);
+    return;
+  }
+  e->accept();
+  const QModelIndex index = indexAt(e->position().toPoint());
+  if (!index.isValid()) return;
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  emit cellClicked(index.row(), index.column());
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* e) {
+  if (rightClickSelects_ && (e->buttons() & Qt::RightButton)) {
+    e->accept();
+    return;
+  }
+  QTableView::mouseMoveEvent(e);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* e) {
+  if (rightClickSelects_ && e->button() == Qt::RightButton) {
+    e->accept();
+    return;
+  }
+  QTableView::mouseReleaseEvent(e);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (rightClickSelects_ && e->button() == Qt::RightButton) {
+    mousePressEvent(e);  // a quick second right press is another right press
+    return;
+  }
+  QTableView::mouseDoubleClickEvent(e);
+}
+
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const int rows = rowCount();
+  if (rows == 0 || (action != MoveHome && action != MoveEnd && action != MovePageUp && action != MovePageDown)) {
+    return QTableView::moveCursor(action, modifiers);
+  }
+  const QModelIndex current = currentIndex();
+  const int column = current.isValid() ? current.column() : 0;
+  const int from = lastSelected_ >= 0 ? lastSelected_ : std::max(current.row(), 0);
+  const int rowHeight = std::max(verticalHeader()->defaultSectionSize(), 1);
+  const int page = std::max(viewport()->height() / rowHeight, 1);
+  int to = from;
+  switch (action) {
+    case MoveHome: to = 0; break;
+    case MoveEnd: to = rows - 1; break;
+    case MovePageUp: to = from - page; break;
+    case MovePageDown: to = from + page; break;
+    default: break;
+  }
+  return model_->index(std::clamp(to, 0, rows - 1), column);
 }
 
 void ListBox::enterEvent(QEnterEvent* e) {
