@@ -66,7 +66,7 @@ void BitOvalBinding::pressed() {
 
 TitleBinding::TitleBinding(TitleField* field, TitleRef title, AfterWrite after)
     : QObject(field), field_(field), title_(std::move(title)), after_(std::move(after)) {
-  connect(field_, &TitleField::keyReleased, this, &TitleBinding::typed);
+  connect(field_, &TitleField::edited, this, &TitleBinding::typed);
 }
 
 void TitleBinding::refresh() {

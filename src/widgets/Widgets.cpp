@@ -281,9 +281,23 @@ TitleField::TitleField(QWidget* parent) : QLineEdit(parent) {
   setFocusPolicy(Qt::ClickFocus);  // takes the focus by click or from code, never by Tab
 }
 
+// Text set by code clears the edit history; text the user typed, pasted or undid has some.
+void TitleField::noteFilledText() {
+  if (!isUndoAvailable() && !isRedoAvailable()) shown_ = text();
+}
+
+void TitleField::keyPressEvent(QKeyEvent* e) {
+  noteFilledText();
+  QLineEdit::keyPressEvent(e);
+}
+
 void TitleField::keyReleaseEvent(QKeyEvent* e) {
   QLineEdit::keyReleaseEvent(e);
+  noteFilledText();
   emit keyReleased();
+  if (text() == shown_) return;
+  shown_ = text();
+  emit edited();
 }
 
 void TitleField::enterEvent(QEnterEvent* e) {

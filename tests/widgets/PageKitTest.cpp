@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "model/Module1.h"
+#include "support_ui/Typing.h"
 #include "widgets/Bindings.h"
 #include "widgets/Look.h"
 #include "widgets/PageLayout.h"
@@ -201,16 +202,51 @@ TEST_F(Bindings, TitleFieldShowsTheTitleAndStoresTypedTextByTheTitleRule) {
   EXPECT_EQ(field.text(), "Lead  Tone");
   EXPECT_EQ(written, 0);
 
-  field.setText(QString::fromUtf8("Solo~é"));
-  QTest::keyRelease(&field, Qt::Key_A);
+  field.selectAll();
+  test::TypeText(&field, QString::fromUtf8("Solo~é"));
   EXPECT_EQ(std::string(image.DataPst[0].begin() + 176, image.DataPst[0].end()), "Solo**          ");
-  EXPECT_EQ(written, 1);
+  EXPECT_EQ(written, 6);  // each key that changed the text
 
   record = 901;
   binding->refresh();
   EXPECT_TRUE(field.text().isEmpty());
-  QTest::keyRelease(&field, Qt::Key_A);
+  QTest::keyClick(&field, Qt::Key_A);
+  EXPECT_EQ(written, 6);
+}
+
+// A key release that leaves the title as it was shown stores nothing, so a title with leading
+// blanks or characters the title rule would replace survives arrow keys, Shift and the release
+// of a key pressed elsewhere; a real edit, undone edits included, stores.
+TEST_F(Bindings, TitleKeyReleaseWithoutAnEditStoresNothing) {
+  TitleField field;
+  auto title = [this] { return std::span<Byte>(image.DataPst[0]).subspan(176, 16); };
+  auto* binding = new TitleBinding(&field, title, [this] { ++written; });
+  const std::string stored = "  {Lead}\xE9       ";
+  std::copy(stored.begin(), stored.end(), image.DataPst[0].begin() + 176);
+  binding->refresh();
+  const auto bytes = [this] { return std::string(image.DataPst[0].begin() + 176, image.DataPst[0].end()); };
+
+  for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_Return}) {
+    QTest::keyClick(&field, key);
+  }
+  QTest::keyRelease(&field, Qt::Key_Return);  // the press went to a popup or a menu
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(bytes(), stored);
+
+  QTest::keyClick(&field, Qt::Key_End);
+  QTest::keyClick(&field, Qt::Key_X);
   EXPECT_EQ(written, 1);
+  EXPECT_EQ(bytes(), "*Lead**x        ");
+  QTest::keyClick(&field, Qt::Key_Shift);  // no further change: not stored again
+  EXPECT_EQ(written, 1);
+  QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);  // undone: the shown text is stored again
+  EXPECT_EQ(written, 2);
+  EXPECT_EQ(field.text(), TitleToDisplay("{Lead}\xE9"));
+  EXPECT_EQ(bytes(), "*Lead**         ");
+
+  binding->refresh();  // shown anew by code: a release stores nothing
+  QTest::keyClick(&field, Qt::Key_Shift);
+  EXPECT_EQ(written, 2);
 }
 
 }  // namespace

@@ -223,13 +223,13 @@ void Ctn_Sw::WireControls() {
             [this, n, oval](const QPoint& pos) { Ovl_SwSw_ContextMenu(n, oval->mapToGlobal(pos)); });
     connect(oval, &ui::Oval::entered, this, [this] { SetHelp("Click to selelct a switch."); });
     connect(oval, &ui::Oval::exited, this, [this] { SetHelp(""); });
-    connect(field, &ui::TitleField::keyReleased, this, [this, n] { InSwTxf(n); });
+    connect(field, &ui::TitleField::edited, this, [this, n] { InSwTxf(n); });
     connect(field, &ui::TitleField::entered, this,
             [this] { SetHelp("Enter the title of this switch. Up to 16 characters."); });
     connect(field, &ui::TitleField::exited, this, [this] { SetHelp(""); });
     field->installEventFilter(this);  // a press selects the switch before the field places its caret
   }
-  connect(TxF_SwPgTtl, &ui::TitleField::keyReleased, this, &Ctn_Sw::TxF_SwPgTtl_KeyUp);
+  connect(TxF_SwPgTtl, &ui::TitleField::edited, this, &Ctn_Sw::TxF_SwPgTtl_KeyUp);
   connect(TxF_SwPgTtl, &ui::TitleField::entered, this,
           [this] { SetHelp("Enter the title of the current page. Up to 16 characters."); });
   connect(TxF_SwPgTtl, &ui::TitleField::exited, this, [this] { SetHelp(""); });
