@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <stdexcept>
 
 #include "model/Module1.h"
 #include "support_ui/Typing.h"
 #include "widgets/Bindings.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/Look.h"
 #include "widgets/PageLayout.h"
 
@@ -247,6 +249,32 @@ TEST_F(Bindings, TitleKeyReleaseWithoutAnEditStoresNothing) {
   binding->refresh();  // shown anew by code: a release stores nothing
   QTest::keyClick(&field, Qt::Key_Shift);
   EXPECT_EQ(written, 2);
+}
+
+// The displaying flag is 1 inside the scope and gets back its previous value on every way out, so
+// a refill nested in another leaves the outer one's flag set.
+TEST(DisplayingScope, HoldsTheFlagForItsScopeAndRestoresItOnEveryWayOut) {
+  std::int64_t flag = 0;
+  {
+    const DisplayingScope outer(flag);
+    EXPECT_EQ(flag, 1);
+    {
+      const DisplayingScope inner(flag);
+      EXPECT_EQ(flag, 1);
+    }
+    EXPECT_EQ(flag, 1) << "the outer refill is still running";
+  }
+  EXPECT_EQ(flag, 0);
+
+  const auto refill = [&flag](bool early) {
+    const DisplayingScope displaying(flag);
+    if (early) return;
+    throw std::runtime_error("refill failed");
+  };
+  refill(true);
+  EXPECT_EQ(flag, 0);
+  EXPECT_THROW(refill(false), std::runtime_error);
+  EXPECT_EQ(flag, 0);
 }
 
 }  // namespace
