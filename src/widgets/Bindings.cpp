@@ -10,7 +10,7 @@ namespace zv::ui {
 QStringList ChoiceTexts(const Choices& rows) {
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(rows.size()));
-  for (const Choice& c : rows) texts << QString::fromStdString(c.text);
+  for (const Choice& c : rows) texts << TitleToDisplay(c.text);
   return texts;
 }
 

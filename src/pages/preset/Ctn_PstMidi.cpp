@@ -25,7 +25,7 @@ constexpr int kListColumns = 5;
 const char* const kMidiHelp = "Click to set MIDI of the selected preset.";
 
 void SetCaption(QLabel* label, const std::string& text, QRgb colour) {
-  const QString t = QString::fromStdString(text);
+  const QString t = ui::TitleToDisplay(text);
   if (label->text() != t) {
     label->setText(t);
     ui::FitCaption(label);
@@ -38,7 +38,7 @@ void SetCaption(QLabel* label, const std::string& text, QRgb colour) {
 }
 
 void SetCell(ui::ListBox* list, int row, int column, const std::string& text) {
-  const QString t = QString::fromStdString(text);
+  const QString t = ui::TitleToDisplay(text);
   if (list->cell(row, column) != t) list->setCell(row, column, t);
 }
 
