@@ -40,13 +40,10 @@ class CellDelegate : public QStyledItemDelegate {
     painter->save();
     painter->setFont(option.font);
     painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
-    const QRect textRect = option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
+    const QRect textRect = option.rect.adjusted(ListBox::kTextMargin, 0, -ListBox::kTextMargin, 0);
     painter->drawText(textRect, index.data(Qt::TextAlignmentRole).toInt() | Qt::TextSingleLine, text);
     painter->restore();
   }
-
- private:
-  static constexpr int kTextMargin = 3;  // as the styled delegate leaves on either side
 };
 
 }  // namespace
@@ -336,6 +333,19 @@ void ListBox::setRowMustStaySelected(bool on) { mustStaySelected_ = on; }
 
 void ListBox::setRightClickSelects(bool on) { rightClickSelects_ = on; }
 
+void ListBox::setVisibleRows(int rows) {
+  visibleRows_ = std::max(rows, 0);
+  if (visibleRows_ == 0) {
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 2);
+    return;
+  }
+  const int frame = frameWidth();
+  const int rowHeight = std::max((height() - 2 * frame) / visibleRows_, 1);
+  verticalHeader()->setMinimumSectionSize(std::min(verticalHeader()->minimumSectionSize(), rowHeight));
+  verticalHeader()->setDefaultSectionSize(rowHeight);
+  resize(width(), visibleRows_ * rowHeight + 2 * frame);
+}
+
 void ListBox::setCellPainter(CellPainter painter) { model_->setPainter(std::move(painter)); }
 
 ListBox::CellPainter ListBox::SelectedRowPainter(const QColor& selectedBackground, const QColor& selectedText) {
@@ -474,7 +484,9 @@ void ListBox::leaveEvent(QEvent* e) {
 
 void ListBox::changeEvent(QEvent* e) {
   QTableView::changeEvent(e);
-  if (e->type() == QEvent::FontChange) verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 2);
+  if (e->type() == QEvent::FontChange && visibleRows_ == 0) {
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 2);
+  }
 }
 
 void ListBox::startDrag(Qt::DropActions) {

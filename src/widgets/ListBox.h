@@ -40,6 +40,12 @@ class ListBox : public QTableView {
   int selectedRow() const;
   void setRowMustStaySelected(bool on);
 
+  // Rows `rows` high fill the list's view exactly: the row height is the view's height shared by
+  // `rows`, and the list loses the pixels left over, so no row is ever shown cut, scrolled or not.
+  void setVisibleRows(int rows);
+  int visibleRows() const { return visibleRows_; }  // 0: as many as the font's row height gives
+  static constexpr int kTextMargin = 3;             // left and right of a cell's text
+
   // Off by default. On: a right press on a row first selects it as a left click does (rowSelected
   // and cellClicked), then the context menu opens for that row; a right-click below the last row
   // opens it for the selected row and leaves the selection as it is.
@@ -104,6 +110,7 @@ class ListBox : public QTableView {
   ListBoxModel* model_;
   bool mustStaySelected_ = false;
   bool rightClickSelects_ = false;
+  int visibleRows_ = 0;
   bool dragReorder_ = false;
   bool dragInside_ = false;
   int dragRow_ = -1;

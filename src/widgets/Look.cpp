@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -206,9 +207,20 @@ QFont DataFont(int points) {
   // Resolved once: the family lookup asks the font database.
   static const QFont base = [] {
     const QString consolas = QStringLiteral("Consolas");
-    QFont f(QFontDatabase::hasFamily(consolas) ? consolas : QStringLiteral("DejaVu Sans Mono"));
+    const bool hasConsolas = QFontDatabase::hasFamily(consolas);
+    QFont f(hasConsolas ? consolas : QStringLiteral("DejaVu Sans Mono"));
     f.setStyleHint(QFont::TypeWriter);  // a machine without either still gets a fixed-pitch font
     f.setFixedPitch(true);
+    if (!hasConsolas) {
+      // The layouts give data texts the width of Consolas; another face is narrowed to that
+      // advance, keeping its height, so a 16-character title fits where it was drawn.
+      constexpr qreal kConsolasAdvance = 1126.0 / 2048.0;  // em
+      constexpr int kProbe = 100;                          // pixels
+      QFont probe = f;
+      probe.setPixelSize(kProbe);
+      const qreal advance = QFontMetricsF(probe).horizontalAdvance(QLatin1Char('0')) / kProbe;
+      if (advance > kConsolasAdvance) f.setStretch(qRound(100 * kConsolasAdvance / advance));
+    }
     return f;
   }();
   QFont f = base;

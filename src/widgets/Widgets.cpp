@@ -31,10 +31,17 @@ void StyleCaption(QLabel* label, const QString& text, const QFont& font, Qt::Ali
 }
 
 void FitCaption(QLabel* label) {
+  QRect r = label->geometry();
+  // A font higher than the place grows it equally up and down: the text keeps its middle line.
+  const int higher = label->text().isEmpty() || r.height() == 0 ? 0 : label->fontMetrics().height() - r.height();
+  if (higher > 0) {
+    r.setTop(r.top() - higher / 2);
+    r.setBottom(r.bottom() + (higher - higher / 2));
+    label->setGeometry(r);
+  }
   const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
   const int extra = needed - label->width();
   if (extra <= 0) return;
-  QRect r = label->geometry();
   if (label->alignment() & Qt::AlignRight) {
     r.setLeft(r.left() - extra);
   } else if (label->alignment() & Qt::AlignHCenter) {

@@ -17,7 +17,8 @@ QLabel* NewCaption(QWidget* parent, const QString& text, const QFont& font, Qt::
 // Gives an existing label the caption set-up of NewCaption.
 void StyleCaption(QLabel* label, const QString& text, const QFont& font, Qt::Alignment alignment);
 // Widens a caption whose text is wider than its place, keeping the edge its alignment anchors,
-// so a font wider than the one the layout was drawn for never cuts a caption off.
+// and heightens one whose font is higher, keeping its middle line, so a font larger than the one
+// the layout was drawn for never cuts a caption off.
 void FitCaption(QLabel* label);
 
 // Rounded rectangle that parents the controls drawn inside it ("Rr_").

@@ -49,6 +49,16 @@ TEST(Look, DataFontGivesDigitsAndLettersOneAdvance) {
   }
 }
 
+// The layouts were drawn for the width of Consolas: a 16-character title in the data face fits
+// where it was drawn (13 pixels: 16 characters within 116 pixels), whatever face is installed.
+TEST(Look, DataFontHasTheAdvanceOfConsolas) {
+  for (int pixels : {13, 14, 22}) {
+    const qreal advance = QFontMetricsF(DataFont(pixels)).horizontalAdvance(QLatin1Char('W'));
+    EXPECT_NEAR(advance / pixels, 1126.0 / 2048.0, 0.02) << pixels;
+  }
+  EXPECT_LE(QFontMetrics(DataFont(13)).horizontalAdvance(QString(16, QLatin1Char('W'))), 116);
+}
+
 TEST(Look, SystemFontSizes) {
   const QFont bold = SystemFont(15, true);
   EXPECT_EQ(bold.pixelSize(), 15);  // the layouts' sizes are pixels
