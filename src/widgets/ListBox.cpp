@@ -333,6 +333,11 @@ void ListBox::setRowMustStaySelected(bool on) { mustStaySelected_ = on; }
 
 void ListBox::setRightClickSelects(bool on) { rightClickSelects_ = on; }
 
+void ListBox::fitWholeRows() {
+  const int natural = std::max(verticalHeader()->defaultSectionSize(), 1);
+  setVisibleRows(std::max((height() - 2 * frameWidth()) / natural, 1));
+}
+
 void ListBox::setVisibleRows(int rows) {
   visibleRows_ = std::max(rows, 0);
   if (visibleRows_ == 0) {

@@ -44,7 +44,9 @@ class ListBox : public QTableView {
   // `rows`, and the list loses the pixels left over, so no row is ever shown cut, scrolled or not.
   void setVisibleRows(int rows);
   int visibleRows() const { return visibleRows_; }  // 0: as many as the font's row height gives
-  static constexpr int kTextMargin = 3;             // left and right of a cell's text
+  // As many whole rows of the list's row height as the view holds.
+  void fitWholeRows();
+  static constexpr int kTextMargin = 3;  // left and right of a cell's text
 
   // Off by default. On: a right press on a row first selects it as a left click does (rowSelected
   // and cellClicked), then the context menu opens for that row; a right-click below the last row

@@ -159,7 +159,9 @@ void CheckList(std::vector<QString>& problems, const QString& name, const ListBo
 }  // namespace
 
 void MayShow(QWidget* control, const QStringList& texts) {
-  control->setProperty(kMayShow, Declared(control, kMayShow) + texts);
+  const QStringList all = Declared(control, kMayShow) + texts;
+  control->setProperty(kMayShow, all);
+  if (auto* label = qobject_cast<QLabel*>(control)) FitCaption(label, all);
 }
 
 void MayShowInColumn(QWidget* list, int column, const QStringList& texts) {

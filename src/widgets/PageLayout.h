@@ -114,8 +114,8 @@ void SetUpPage(QWidget& page, const char* name);
 std::vector<QString> CheckLayout(const QWidget* page);
 
 // Texts a control may show at run time besides those it shows now (a caption the page sets, a
-// popup's rows in other states, the widest title), so the layout check measures them too. For a
-// list, the texts of one column.
+// popup's rows in other states, the widest title), so the layout check measures them too; a
+// caption is widened at once to fit them all (FitCaption). For a list, the texts of one column.
 void MayShow(QWidget* control, const QStringList& texts);
 void MayShowInColumn(QWidget* list, int column, const QStringList& texts);
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -30,16 +31,19 @@ void StyleCaption(QLabel* label, const QString& text, const QFont& font, Qt::Ali
   label->setPalette(palette);
 }
 
-void FitCaption(QLabel* label) {
+void FitCaption(QLabel* label, const QStringList& alsoShows) {
   QRect r = label->geometry();
   // A font higher than the place grows it equally up and down: the text keeps its middle line.
-  const int higher = label->text().isEmpty() || r.height() == 0 ? 0 : label->fontMetrics().height() - r.height();
+  const bool shows = !label->text().isEmpty() || !alsoShows.isEmpty();
+  const int higher = !shows || r.height() == 0 ? 0 : label->fontMetrics().height() - r.height();
   if (higher > 0) {
     r.setTop(r.top() - higher / 2);
     r.setBottom(r.bottom() + (higher - higher / 2));
     label->setGeometry(r);
   }
-  const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+  int widest = label->fontMetrics().horizontalAdvance(label->text());
+  for (const QString& text : alsoShows) widest = std::max(widest, label->fontMetrics().horizontalAdvance(text));
+  const int needed = widest + 2;
   const int extra = needed - label->width();
   if (extra <= 0) return;
   if (label->alignment() & Qt::AlignRight) {

@@ -19,7 +19,7 @@ void StyleCaption(QLabel* label, const QString& text, const QFont& font, Qt::Ali
 // Widens a caption whose text is wider than its place, keeping the edge its alignment anchors,
 // and heightens one whose font is higher, keeping its middle line, so a font larger than the one
 // the layout was drawn for never cuts a caption off.
-void FitCaption(QLabel* label);
+void FitCaption(QLabel* label, const QStringList& alsoShows = {});
 
 // Rounded rectangle that parents the controls drawn inside it ("Rr_").
 class RoundBox : public QWidget {

@@ -135,6 +135,11 @@ TEST(PageLayout, CheckMeasuresEveryTextAControlShowsOrMayShow) {
     return all.join('\n').toStdString();
   };
   MayShow(page.Llb_Note, {"Max. Value", "A caption far wider than two hundred pixels in any face"});
+  EXPECT_GE(page.Llb_Note->width(),
+            page.Llb_Note->fontMetrics().horizontalAdvance("A caption far wider than two hundred pixels in any face"))
+      << "a caption takes the widest text it may show";
+  EXPECT_EQ(page.Llb_Note->x(), 10) << "keeping the edge it is aligned to";
+  page.Llb_Note->setFont(SystemFont(24));  // a larger face after the fit
   page.Dcb_Pick->refill({"PC", "A row far too wide for the popup"}, 0);
   MayShowInColumn(list, 0, {"A cell wider than sixty pixels"});
   list->setCell(0, 1, "A cell that is also far wider than its column");

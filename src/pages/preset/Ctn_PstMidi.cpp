@@ -70,6 +70,7 @@ void Ctn_Pst::CreateMidiControls() {
   for (int k = 0; k < kMessages; ++k) Lbx_PstMidi->setCell(k, 0, QString::fromStdString(midi::PstRowLabel(k)));
   Lbx_PstMidi->setCellPainter(ui::ListBox::SelectedRowPainter(ui::Color(ui::kRowGreen), ui::Color(ui::kBlack)));
   Lbx_PstMidi->setRowMustStaySelected(true);
+  Lbx_PstMidi->fitWholeRows();
 
   SelDcb_PstMidi = {Dcb_PstMidi1, Dcb_PstMidi2, Dcb_PstMidi3, Dcb_PstMidi4};
   SelDcb_PstAll.insert(SelDcb_PstAll.end(), SelDcb_PstMidi.begin(), SelDcb_PstMidi.end());

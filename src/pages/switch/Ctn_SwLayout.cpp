@@ -180,6 +180,7 @@ void Ctn_Sw::CreateControls() {
     list->setRowMustStaySelected(true);
     list->setFocusPolicy(Qt::NoFocus);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->fitWholeRows();
   }
   // Selected rows green with black text; the others white, or dark grey while the block's action
   // leaves the list without meaning.
