@@ -85,6 +85,7 @@ void WindowCopy::Lbx_Copy_Open() {
   Lbx_Copy->setFrameShape(QFrame::Box);
   Lbx_Copy->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Lbx_Copy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Lbx_Copy->fitWholeRows();
   Lbx_Copy->setShowGrid(false);
   Lbx_Copy->setDragReorder(false);
   Lbx_Copy->setAttribute(Qt::WA_MacShowFocusRect, false);

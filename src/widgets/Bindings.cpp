@@ -10,7 +10,7 @@ namespace zv::ui {
 QStringList ChoiceTexts(const Choices& rows) {
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(rows.size()));
-  for (const Choice& c : rows) texts << QString::fromStdString(c.text);
+  for (const Choice& c : rows) texts << TitleToDisplay(c.text);
   return texts;
 }
 
@@ -78,7 +78,7 @@ void BitOvalBinding::pressed() {
 
 TitleBinding::TitleBinding(TitleField* field, TitleRef title, AfterWrite after)
     : QObject(field), field_(field), title_(std::move(title)), after_(std::move(after)) {
-  connect(field_, &TitleField::keyReleased, this, &TitleBinding::typed);
+  connect(field_, &TitleField::edited, this, &TitleBinding::typed);
 }
 
 void TitleBinding::refresh() {

@@ -83,8 +83,9 @@ class BitOvalBinding : public QObject {
   AfterWrite after_;
 };
 
-// A title field bound to a 16-byte title: shows it; every key release stores the typed text by
-// the title rule (blank padded, characters outside 32..122 as '*').
+// A title field bound to a 16-byte title: shows it; each edit the field reports stores the typed
+// text by the title rule (blank padded, characters outside 32..122 as '*'); a key release that
+// leaves the text as it was shown stores nothing.
 class TitleBinding : public QObject {
   Q_OBJECT
  public:

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -39,13 +40,10 @@ class CellDelegate : public QStyledItemDelegate {
     painter->save();
     painter->setFont(option.font);
     painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
-    const QRect textRect = option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
+    const QRect textRect = option.rect.adjusted(ListBox::kTextMargin, 0, -ListBox::kTextMargin, 0);
     painter->drawText(textRect, index.data(Qt::TextAlignmentRole).toInt() | Qt::TextSingleLine, text);
     painter->restore();
   }
-
- private:
-  static constexpr int kTextMargin = 3;  // as the styled delegate leaves on either side
 };
 
 }  // namespace
@@ -333,6 +331,26 @@ int ListBox::selectedRow() const { return lastSelected_; }
 
 void ListBox::setRowMustStaySelected(bool on) { mustStaySelected_ = on; }
 
+void ListBox::setRightClickSelects(bool on) { rightClickSelects_ = on; }
+
+void ListBox::fitWholeRows() {
+  const int natural = std::max(verticalHeader()->defaultSectionSize(), 1);
+  setVisibleRows(std::max((height() - 2 * frameWidth()) / natural, 1));
+}
+
+void ListBox::setVisibleRows(int rows) {
+  visibleRows_ = std::max(rows, 0);
+  if (visibleRows_ == 0) {
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 2);
+    return;
+  }
+  const int frame = frameWidth();
+  const int rowHeight = std::max((height() - 2 * frame) / visibleRows_, 1);
+  verticalHeader()->setMinimumSectionSize(std::min(verticalHeader()->minimumSectionSize(), rowHeight));
+  verticalHeader()->setDefaultSectionSize(rowHeight);
+  resize(width(), visibleRows_ * rowHeight + 2 * frame);
+}
+
 void ListBox::setCellPainter(CellPainter painter) { model_->setPainter(std::move(painter)); }
 
 ListBox::CellPainter ListBox::SelectedRowPainter(const QColor& selectedBackground, const QColor& selectedText) {
@@ -393,10 +411,70 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
 }
 
 void ListBox::contextMenuEvent(QContextMenuEvent* e) {
-  const int row = e->reason() == QContextMenuEvent::Mouse ? indexAt(viewport()->mapFromGlobal(e->globalPos())).row()
-                                                          : selectedRow();
+  int row = e->reason() == QContextMenuEvent::Mouse ? indexAt(viewport()->mapFromGlobal(e->globalPos())).row()
+                                                    : selectedRow();
+  if (rightClickSelects_ && row < 0) row = selectedRow();
   e->accept();
   emit contextMenuAt(row, e->globalPos());
+}
+
+// With rightClickSelects_, the right button selects as a left click does and does nothing else
+// (no drag, no range, no edit); the context menu event that follows the press opens the menu.
+void ListBox::mousePressEvent(QMouseEvent* e) {
+  if (!rightClickSelects_ || e->button() != Qt::RightButton) {
+    QTableView::mousePressEvent(e);
+    return;
+  }
+  e->accept();
+  const QModelIndex index = indexAt(e->position().toPoint());
+  if (!index.isValid()) return;
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  emit cellClicked(index.row(), index.column());
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* e) {
+  if (rightClickSelects_ && (e->buttons() & Qt::RightButton)) {
+    e->accept();
+    return;
+  }
+  QTableView::mouseMoveEvent(e);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* e) {
+  if (rightClickSelects_ && e->button() == Qt::RightButton) {
+    e->accept();
+    return;
+  }
+  QTableView::mouseReleaseEvent(e);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (rightClickSelects_ && e->button() == Qt::RightButton) {
+    mousePressEvent(e);  // a quick second right press is another right press
+    return;
+  }
+  QTableView::mouseDoubleClickEvent(e);
+}
+
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const int rows = rowCount();
+  if (rows == 0 || (action != MoveHome && action != MoveEnd && action != MovePageUp && action != MovePageDown)) {
+    return QTableView::moveCursor(action, modifiers);
+  }
+  const QModelIndex current = currentIndex();
+  const int column = current.isValid() ? current.column() : 0;
+  const int from = lastSelected_ >= 0 ? lastSelected_ : std::max(current.row(), 0);
+  const int rowHeight = std::max(verticalHeader()->defaultSectionSize(), 1);
+  const int page = std::max(viewport()->height() / rowHeight, 1);
+  int to = from;
+  switch (action) {
+    case MoveHome: to = 0; break;
+    case MoveEnd: to = rows - 1; break;
+    case MovePageUp: to = from - page; break;
+    case MovePageDown: to = from + page; break;
+    default: break;
+  }
+  return model_->index(std::clamp(to, 0, rows - 1), column);
 }
 
 void ListBox::enterEvent(QEnterEvent* e) {
@@ -411,7 +489,9 @@ void ListBox::leaveEvent(QEvent* e) {
 
 void ListBox::changeEvent(QEvent* e) {
   QTableView::changeEvent(e);
-  if (e->type() == QEvent::FontChange) verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 2);
+  if (e->type() == QEvent::FontChange && visibleRows_ == 0) {
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 2);
+  }
 }
 
 void ListBox::startDrag(Qt::DropActions) {

@@ -40,6 +40,19 @@ class ListBox : public QTableView {
   int selectedRow() const;
   void setRowMustStaySelected(bool on);
 
+  // Rows `rows` high fill the list's view exactly: the row height is the view's height shared by
+  // `rows`, and the list loses the pixels left over, so no row is ever shown cut, scrolled or not.
+  void setVisibleRows(int rows);
+  int visibleRows() const { return visibleRows_; }  // 0: as many as the font's row height gives
+  // As many whole rows of the list's row height as the view holds.
+  void fitWholeRows();
+  static constexpr int kTextMargin = 3;  // left and right of a cell's text
+
+  // Off by default. On: a right press on a row first selects it as a left click does (rowSelected
+  // and cellClicked), then the context menu opens for that row; a right-click below the last row
+  // opens it for the selected row and leaves the selection as it is.
+  void setRightClickSelects(bool on);
+
   // Colours of every cell; the default paints white on black and the selected row as given.
   using CellPainter = std::function<CellColors(int row, int column, bool selected)>;
   void setCellPainter(CellPainter painter);
@@ -72,6 +85,12 @@ class ListBox : public QTableView {
 
  protected:
   void contextMenuEvent(QContextMenuEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override;
+  // Home, End, Page Up and Page Down move between rows (the first, the last, a page of rows).
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void enterEvent(QEnterEvent*) override;
   void leaveEvent(QEvent*) override;
   void startDrag(Qt::DropActions supportedActions) override;
@@ -92,6 +111,8 @@ class ListBox : public QTableView {
 
   ListBoxModel* model_;
   bool mustStaySelected_ = false;
+  bool rightClickSelects_ = false;
+  int visibleRows_ = 0;
   bool dragReorder_ = false;
   bool dragInside_ = false;
   int dragRow_ = -1;

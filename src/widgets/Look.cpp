@@ -1,15 +1,171 @@
 #include "widgets/Look.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
+#include <algorithm>
 
 namespace zv::ui {
 
+namespace {
+
+// Fusion, with check boxes and radio buttons drawn to be seen on the black ground: a light frame
+// and a white mark (greyed, still readable, when disabled).
+class DarkStyle : public QProxyStyle {
+ public:
+  explicit DarkStyle(QStyle* fusion) : QProxyStyle(fusion) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton) {
+      DrawIndicator(element == PE_IndicatorRadioButton, *option, *painter);
+      return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+ private:
+  static void DrawIndicator(bool radio, const QStyleOption& option, QPainter& p) {
+    const bool enabled = option.state & State_Enabled;
+    const QColor frame = Color(enabled ? kIndicatorFrame : kIndicatorFrameGreyed);
+    const QColor mark = Color(enabled ? kWhite : kGreyedText);
+    const QRectF box = QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5);
+    const qreal side = std::min(box.width(), box.height());
+    const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(frame, 1.5));
+    p.setBrush(Color(kBlack));
+    if (radio) {
+      p.drawEllipse(square);
+      if (option.state & State_On) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(mark);
+        const qreal inset = side * 0.27;
+        p.drawEllipse(square.adjusted(inset, inset, -inset, -inset));
+      }
+    } else {
+      p.drawRect(square);
+      if (option.state & (State_On | State_NoChange)) {
+        p.setPen(QPen(mark, std::max(1.5, side * 0.16), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        const qreal x = square.left();
+        const qreal y = square.top();
+        if (option.state & State_NoChange) {
+          p.drawLine(QPointF(x + side * 0.25, y + side * 0.5), QPointF(x + side * 0.75, y + side * 0.5));
+        } else {
+          const QPointF tick[] = {{x + side * 0.22, y + side * 0.52},
+                                  {x + side * 0.42, y + side * 0.72},
+                                  {x + side * 0.78, y + side * 0.28}};
+          p.drawPolyline(tick, 3);
+        }
+      }
+    }
+    p.restore();
+  }
+};
+
+// A frame around the widget that has the keyboard focus, whatever its kind: it follows the focus
+// from widget to widget, lies just outside the widget in its parent, takes no mouse and no focus.
+class FocusRing : public QWidget {
+ public:
+  static constexpr int kWidth = 2;
+
+  FocusRing() {
+    setObjectName(QStringLiteral("qt_zv_focus_ring"));  // not a control of any page
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoChildEventsForParent);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+
+  void follow(QWidget* target) {
+    if (target_) target_->removeEventFilter(this);
+    target_ = target;
+    if (!target_) {
+      hide();
+      return;
+    }
+    target_->installEventFilter(this);
+    setParent(target_->parentWidget());
+    place();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == target_) {
+      switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ZOrderChange: place(); break;
+        default: break;
+      }
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Color(kFocusFrame));
+  }
+
+ private:
+  void place() {
+    if (!target_ || !target_->isVisible()) {
+      hide();
+      return;
+    }
+    const QRect around = target_->geometry().adjusted(-kWidth, -kWidth, kWidth, kWidth);
+    setGeometry(around);
+    setMask(QRegion(rect()) - QRegion(rect().adjusted(kWidth, kWidth, -kWidth, -kWidth)));
+    raise();
+    show();
+  }
+
+  QPointer<QWidget> target_;
+};
+
+// Moves the one focus ring to each widget that takes the focus; windows and popups (a popup
+// menu's open list, a context menu) draw their own.
+class FocusFollower : public QObject {
+ public:
+  explicit FocusFollower(QApplication& app) : QObject(&app) {
+    setObjectName(QStringLiteral("zv_focus_follower"));
+    connect(&app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
+  }
+
+ private:
+  void follow(QWidget* now) {
+    const bool framed = now && !now->isWindow() && now->parentWidget() && now->focusPolicy() != Qt::NoFocus &&
+                        now->window()->windowType() != Qt::Popup;
+    if (!framed) {
+      if (ring_) ring_->follow(nullptr);
+      return;
+    }
+    if (!ring_) ring_ = new FocusRing;  // owned by the parent of the widget it frames
+    ring_->follow(now);
+  }
+
+  QPointer<FocusRing> ring_;
+};
+
+}  // namespace
+
 void ApplyDarkLook(QApplication& app) {
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(new DarkStyle(fusion));
+  if (!app.findChild<FocusFollower*>(QStringLiteral("zv_focus_follower"), Qt::FindDirectChildrenOnly)) {
+    new FocusFollower(app);
+  }
 
   QPalette p;
   const QColor black = Color(kBlack);
@@ -51,9 +207,20 @@ QFont DataFont(int points) {
   // Resolved once: the family lookup asks the font database.
   static const QFont base = [] {
     const QString consolas = QStringLiteral("Consolas");
-    QFont f(QFontDatabase::hasFamily(consolas) ? consolas : QStringLiteral("DejaVu Sans Mono"));
+    const bool hasConsolas = QFontDatabase::hasFamily(consolas);
+    QFont f(hasConsolas ? consolas : QStringLiteral("DejaVu Sans Mono"));
     f.setStyleHint(QFont::TypeWriter);  // a machine without either still gets a fixed-pitch font
     f.setFixedPitch(true);
+    if (!hasConsolas) {
+      // The layouts give data texts the width of Consolas; another face is narrowed to that
+      // advance, keeping its height, so a 16-character title fits where it was drawn.
+      constexpr qreal kConsolasAdvance = 1126.0 / 2048.0;  // em
+      constexpr int kProbe = 100;                          // pixels
+      QFont probe = f;
+      probe.setPixelSize(kProbe);
+      const qreal advance = QFontMetricsF(probe).horizontalAdvance(QLatin1Char('0')) / kProbe;
+      if (advance > kConsolasAdvance) f.setStretch(qRound(100 * kConsolasAdvance / advance));
+    }
     return f;
   }();
   QFont f = base;

@@ -24,10 +24,14 @@ constexpr QRgb kGreyedText = 0xA0A0A0;  // text of a disabled control: 3.8:1 on 
 constexpr QRgb kRowGreen = 0x008000;    // selected row of the preset, songs, switch and copy lists
 constexpr QRgb kLampUpdate = 0xFF0000;
 constexpr QRgb kSwitchBorder = 0xAAAAAA;
+constexpr QRgb kIndicatorFrame = 0xC0C0C0;        // frame of a check box or radio button
+constexpr QRgb kIndicatorFrameGreyed = 0x707070;  // the same, disabled: still 3.9:1 on black
+constexpr QRgb kFocusFrame = 0x0080FF;            // the frame around the control with the keyboard focus
 
 inline QColor Color(QRgb rgb) { return QColor::fromRgb(rgb); }
 
-// Palette and style for the whole application (black backgrounds, white text).
+// Palette and style for the whole application (black backgrounds, white text, check boxes and
+// radio buttons that show on black) and a focus frame that follows the keyboard focus.
 void ApplyDarkLook(QApplication& app);
 
 // A page or window painted on the black ground of the unit's look.

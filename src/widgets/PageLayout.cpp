@@ -1,14 +1,21 @@
 #include "widgets/PageLayout.h"
 
+#include <QCheckBox>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <cstring>
+#include <optional>
 #include <utility>
 
+#include "widgets/ListBox.h"
 #include "widgets/Look.h"
 #include "widgets/Widgets.h"
 
@@ -118,6 +125,75 @@ void SetUpPage(QWidget& page, const char* name) {
   page.setFocusPolicy(Qt::NoFocus);
 }
 
+namespace {
+
+const char* const kMayShow = "zvMayShow";
+
+QByteArray ColumnProperty(int column) { return QByteArray(kMayShow) + '.' + QByteArray::number(column); }
+
+QStringList Declared(const QWidget* w, const QByteArray& property) { return w->property(property).toStringList(); }
+
+// The first of `texts` wider than `room` in `metrics`, or nothing.
+std::optional<QString> TooWide(const QFontMetrics& metrics, const QStringList& texts, int room) {
+  for (const QString& text : texts) {
+    if (metrics.horizontalAdvance(text) > room) return text;
+  }
+  return std::nullopt;
+}
+
+void CheckTexts(std::vector<QString>& problems, const QString& name, const char* what, const QFontMetrics& metrics,
+                const QStringList& texts, int room) {
+  if (const auto text = TooWide(metrics, texts, room)) {
+    problems.push_back(name + ": " + what + " \"" + *text + "\" wider than its place");
+  }
+}
+
+// Room for a popup row: the edit field of the closed popup.
+int PopupRoom(const PopupMenu* popup) {
+  QStyleOptionComboBox option;
+  option.initFrom(popup);
+  option.editable = false;
+  option.frame = true;
+  const QRect field = popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup);
+  return field.width() - 2;  // the style's text margins
+}
+
+// Room for a field's text: inside the frame and the field's own margins of 2 pixels a side.
+int FieldRoom(const QLineEdit* field) {
+  const int frame = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field) : 0;
+  const QMargins margins = field->textMargins();
+  return field->width() - 2 * frame - 4 - margins.left() - margins.right();
+}
+
+void CheckList(std::vector<QString>& problems, const QString& name, const ListBox* list) {
+  const QFontMetrics metrics = list->fontMetrics();
+  if (list->rowCount() > 0 && list->rowHeight(0) < metrics.height()) {
+    problems.push_back(name + ": rows lower than their font");
+  }
+  const int visible = list->visibleRows();
+  const int view = list->height() - 2 * list->frameWidth();  // no horizontal scroll bar
+  if (visible > 0 && list->rowCount() > 0 && view != visible * list->rowHeight(0)) {
+    problems.push_back(name + ": does not show its rows whole");
+  }
+  for (int c = 0; c < list->columnCount(); ++c) {
+    QStringList texts = Declared(list, ColumnProperty(c));
+    for (int r = 0; r < list->rowCount(); ++r) texts << list->cell(r, c);
+    CheckTexts(problems, name, "cell", metrics, texts, list->columnWidth(c) - 2 * ListBox::kTextMargin);
+  }
+}
+
+}  // namespace
+
+void MayShow(QWidget* control, const QStringList& texts) {
+  const QStringList all = Declared(control, kMayShow) + texts;
+  control->setProperty(kMayShow, all);
+  if (auto* label = qobject_cast<QLabel*>(control)) FitCaption(label, all);
+}
+
+void MayShowInColumn(QWidget* list, int column, const QStringList& texts) {
+  list->setProperty(ColumnProperty(column), Declared(list, ColumnProperty(column)) + texts);
+}
+
 std::vector<QString> CheckLayout(const QWidget* page) {
   std::vector<QString> problems;
   QSet<QString> seen;
@@ -132,10 +208,27 @@ std::vector<QString> CheckLayout(const QWidget* page) {
     if (parent && parent != page && !parent->objectName().isEmpty() && !parent->rect().contains(w->geometry())) {
       problems.push_back(name + ": lies outside " + parent->objectName());
     }
+    const QStringList declared = Declared(w, kMayShow);
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
       if (label->fontMetrics().horizontalAdvance(label->text()) > label->width()) {
         problems.push_back(name + ": caption wider than its place");
       }
+      CheckTexts(problems, name, "caption", label->fontMetrics(), declared, label->width());
+      const bool shows = label->height() > 0 && (!label->text().isEmpty() || !declared.isEmpty());
+      if (shows && label->fontMetrics().height() > label->height()) {
+        problems.push_back(name + ": caption higher than its place");
+      }
+    } else if (const auto* popup = qobject_cast<const PopupMenu*>(w)) {
+      QStringList rows = declared;
+      for (int i = 0; i < popup->count(); ++i) rows << popup->itemText(i);
+      CheckTexts(problems, name, "row", popup->fontMetrics(), rows, PopupRoom(popup));
+    } else if (const auto* list = qobject_cast<const ListBox*>(w)) {
+      CheckList(problems, name, list);
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(w)) {
+      CheckTexts(problems, name, "text", field->fontMetrics(), declared + QStringList{field->text()}, FieldRoom(field));
+    } else if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+      CheckTexts(problems, name, "caption", button->fontMetrics(), declared + QStringList{button->text()},
+                 button->width() - 4);
     }
   }
   return problems;

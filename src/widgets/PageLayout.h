@@ -22,6 +22,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <span>
@@ -121,9 +122,20 @@ inline constexpr int kPageHeight = 665;
 // A page container as every page starts: its name, the page size, a black ground, no focus.
 void SetUpPage(QWidget& page, const char* name);
 
-// Problems a page's layout can have: duplicate names, a child outside its parent, a caption
-// wider than its place in the installed font. Empty when there are none.
+// Problems a page's layout can have: duplicate names, a child outside its parent, a text that
+// does not fit its control whole in the installed font (a caption, a button's caption, a popup
+// row, a list cell, a field's text, each also for the texts declared with MayShow; a caption or a
+// list row lower than its font). Empty when there are none.
 std::vector<QString> CheckLayout(const QWidget* page);
+
+// Texts a control may show at run time besides those it shows now (a caption the page sets, a
+// popup's rows in other states, the widest title), so the layout check measures them too; a
+// caption is widened at once to fit them all (FitCaption). For a list, the texts of one column.
+void MayShow(QWidget* control, const QStringList& texts);
+void MayShowInColumn(QWidget* list, int column, const QStringList& texts);
+
+// The widest title a title field can hold in a proportional face.
+inline const char* const kWidestTitle = "WWWWWWWWWWWWWWWW";
 
 }  // namespace zv::ui
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -30,11 +31,21 @@ void StyleCaption(QLabel* label, const QString& text, const QFont& font, Qt::Ali
   label->setPalette(palette);
 }
 
-void FitCaption(QLabel* label) {
-  const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+void FitCaption(QLabel* label, const QStringList& alsoShows) {
+  QRect r = label->geometry();
+  // A font higher than the place grows it equally up and down: the text keeps its middle line.
+  const bool shows = !label->text().isEmpty() || !alsoShows.isEmpty();
+  const int higher = !shows || r.height() == 0 ? 0 : label->fontMetrics().height() - r.height();
+  if (higher > 0) {
+    r.setTop(r.top() - higher / 2);
+    r.setBottom(r.bottom() + (higher - higher / 2));
+    label->setGeometry(r);
+  }
+  int widest = label->fontMetrics().horizontalAdvance(label->text());
+  for (const QString& text : alsoShows) widest = std::max(widest, label->fontMetrics().horizontalAdvance(text));
+  const int needed = widest + 2;
   const int extra = needed - label->width();
   if (extra <= 0) return;
-  QRect r = label->geometry();
   if (label->alignment() & Qt::AlignRight) {
     r.setLeft(r.left() - extra);
   } else if (label->alignment() & Qt::AlignHCenter) {
@@ -281,9 +292,23 @@ TitleField::TitleField(QWidget* parent) : QLineEdit(parent) {
   setFocusPolicy(Qt::ClickFocus);  // takes the focus by click or from code, never by Tab
 }
 
+// Text set by code clears the edit history; text the user typed, pasted or undid has some.
+void TitleField::noteFilledText() {
+  if (!isUndoAvailable() && !isRedoAvailable()) shown_ = text();
+}
+
+void TitleField::keyPressEvent(QKeyEvent* e) {
+  noteFilledText();
+  QLineEdit::keyPressEvent(e);
+}
+
 void TitleField::keyReleaseEvent(QKeyEvent* e) {
   QLineEdit::keyReleaseEvent(e);
+  noteFilledText();
   emit keyReleased();
+  if (text() == shown_) return;
+  shown_ = text();
+  emit edited();
 }
 
 void TitleField::enterEvent(QEnterEvent* e) {

@@ -17,8 +17,9 @@ QLabel* NewCaption(QWidget* parent, const QString& text, const QFont& font, Qt::
 // Gives an existing label the caption set-up of NewCaption.
 void StyleCaption(QLabel* label, const QString& text, const QFont& font, Qt::Alignment alignment);
 // Widens a caption whose text is wider than its place, keeping the edge its alignment anchors,
-// so a font wider than the one the layout was drawn for never cuts a caption off.
-void FitCaption(QLabel* label);
+// and heightens one whose font is higher, keeping its middle line, so a font larger than the one
+// the layout was drawn for never cuts a caption off.
+void FitCaption(QLabel* label, const QStringList& alsoShows = {});
 
 // Rounded rectangle that parents the controls drawn inside it ("Rr_").
 class RoundBox : public QWidget {
@@ -155,7 +156,10 @@ class PopupMenu : public QComboBox {
   bool fontPending_ = false;
 };
 
-// Title text field: at most 16 characters; reports each key release ("Txf_").
+// Title text field: at most 16 characters ("Txf_"). It reports each key release, and an edit only
+// when a key release leaves a text that differs from the one it was filled with by code (setText
+// and the like, which leave no edit history) or last reported: an arrow key, Shift or the release
+// of a key pressed elsewhere stores nothing.
 class TitleField : public QLineEdit {
   Q_OBJECT
  public:
@@ -163,13 +167,19 @@ class TitleField : public QLineEdit {
 
  signals:
   void keyReleased();
+  void edited();  // after keyReleased, when the text is the user's own
   void entered();
   void exited();
 
  protected:
+  void keyPressEvent(QKeyEvent*) override;
   void keyReleaseEvent(QKeyEvent*) override;
   void enterEvent(QEnterEvent*) override;
   void leaveEvent(QEvent*) override;
+
+ private:
+  void noteFilledText();
+  QString shown_;  // the text filled in by code or last reported as an edit
 };
 
 // The page panel: children added with addPage; exactly one shows at a time ("Pnl_").

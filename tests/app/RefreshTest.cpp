@@ -118,6 +118,50 @@ TEST_F(Refresh, AnEditShowsAtOnceOnEveryPageThatShowsIt) {
   }
 }
 
+// Title bytes from the unit or a file read as the character of their code wherever they show:
+// 0xE9 is "é" in every list, cell, popup, caption and field, and no control shows U+FFFD.
+TEST_F(Refresh, TitleBytesReadAsTheCharacterOfTheirCodeEverywhere) {
+  const auto put = [](std::span<Byte> field, const char* text) {
+    std::fill(field.begin(), field.end(), Byte{' '});
+    for (std::size_t i = 0; text[i] != 0 && i < field.size(); ++i) field[i] = static_cast<Byte>(text[i]);
+  };
+  put(layout::TitleField(m(), AreaDevTtl, 0), "Caf\xE9 Amp");
+  put(layout::TitleField(m(), AreaPst, 0), "Pr\xE9set");
+  put(layout::TitleField(m(), AreaSng, 0), "Chanson \xE9t\xE9");
+  put(layout::TitleField(m(), AreaSet, 2), "F\xEAte");
+  put(layout::TitleField(m(), AreaSw, 0), "D\xE9lai");
+  put(layout::TitleField(m(), AreaPgTtl, 0), "Page \xE9");
+  main->DisplayLoad();
+
+  struct Case {
+    QWidget* page;
+    QString text;
+    QStringList shownIn;
+  };
+  const Case cases[] = {
+      {main->Ctn_Glb1, QString::fromUtf8("Café Amp"), {"Lbx_GlbDev", "Txf_GlbDevTtl", "Lbx_GlbMidi"}},
+      {main->Ctn_Glb1, QString::fromUtf8("Fête"), {"Lbx_GlbOth", "Dcb_GlbOth"}},
+      {main->Ctn_Pst1, QString::fromUtf8("Café Amp"), {"Lbx_PstMidi", "Dcb_PstMidi2", "Dcb_PstXpdl2"}},
+      {main->Ctn_Pst1, QString::fromUtf8("Préset"), {"Lbx_PstPst", "Txf_PstPstTtl"}},
+      {main->Ctn_Pst1, QString::fromUtf8("Délai"), {"Lbl_PstSw01"}},
+      {main->Ctn_Pst1, QString::fromUtf8("Page é"), {"Lbl_PstPgTtl"}},
+      {main->Ctn_Sw1, QString::fromUtf8("Café Amp"), {"Lbx_SwMidi", "Dcb_SwMidi2"}},
+      {main->Ctn_Sw1, QString::fromUtf8("Délai"), {"Txf_SwSw01"}},
+      {main->Ctn_Sw1, QString::fromUtf8("Page é"), {"TxF_SwPgTtl"}},
+      {main->Ctn_Ss1, QString::fromUtf8("Chanson été"), {"Lbx_SsSng", "Txf_SsSngTtl", "Lbx_SsAvSng"}},
+      {main->Ctn_Ss1, QString::fromUtf8("Préset"), {"Lbx_SsAvPst", "Lbx_SsPstInSng"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    const QStringList where = WhereShown(c.page, c.text);
+    for (const QString& control : c.shownIn) EXPECT_TRUE(where.contains(control)) << control.toStdString();
+  }
+  for (QWidget* page : {static_cast<QWidget*>(main->Ctn_Glb1), static_cast<QWidget*>(main->Ctn_Pst1),
+                        static_cast<QWidget*>(main->Ctn_Sw1), static_cast<QWidget*>(main->Ctn_Ss1)}) {
+    EXPECT_EQ(WhereShown(page, QString(QChar(0xFFFD))), QStringList()) << page->objectName().toStdString();
+  }
+}
+
 TEST_F(Refresh, GlobalSettingsReachTheRoutingAndTheSongEntries) {
   Ctn_Glb& glb = *main->Ctn_Glb1;
   auto& pst = PageProbe::Of(*main->Ctn_Pst1);

@@ -61,6 +61,11 @@ TEST_F(WindowCopyTest, WindowAndControlsStandWhereTheyBelong) {
   EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(ui::CheckLayout(w.get()).empty());
 
+  for (std::int64_t kind : {KindSng, KindSet, KindSw}) {
+    auto other = Open(kind);
+    EXPECT_EQ(ui::CheckLayout(other.get()), std::vector<QString>{}) << kind;
+  }
+
   struct Place {
     const char* name;
     const char* parent;
@@ -262,6 +267,25 @@ TEST_F(WindowCopyTest, NoKeyPressesCopy) {
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(m->CopyDone, CopyPending);
   EXPECT_EQ(m->CopyAdd, kEarlierTarget);
+}
+
+// In the dark look the part buttons show on the dialog's black ground, marked or not.
+TEST_F(WindowCopyTest, PartButtonsShowOnBlack) {
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  const QPalette palette = QApplication::palette();
+  ui::ApplyDarkLook(*app);
+  auto w = Open(KindPst);
+  const QImage image = w->grab().toImage();
+  for (QRadioButton* button : Radios(*w)) {
+    const QRect area(button->mapTo(w.get(), QPoint(0, 0)), button->size());
+    int light = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) light += qGray(image.pixel(x, y)) >= 0x80;
+    EXPECT_GE(light, 12) << button->objectName().toStdString();
+  }
+  QApplication::setPalette(palette);
+  QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
 }  // namespace

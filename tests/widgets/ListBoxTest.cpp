@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "widgets/ListBox.h"
 #include "widgets/Look.h"
@@ -215,6 +216,77 @@ TEST_F(ListBoxTest, ContextMenuReportsTheRowUnderTheMouse) {
     EXPECT_EQ(menu.at(0).at(1).toPoint(), global);
   }
   EXPECT_EQ(list.selectedRow(), -1);  // the menu does not select
+}
+
+// A right-click with the option on: the press selects the row under the pointer as a left click
+// does, and the menu that follows opens for that row; below the last row it opens for the
+// selected row and the selection stays.
+TEST_F(ListBoxTest, RightClickSelectsTheRowUnderThePointerWhenAsked) {
+  list.setRightClickSelects(true);
+  list.selectRow(1);
+  QSignalSpy selected(&list, &ListBox::rowSelected);
+  QSignalSpy clicked(&list, &ListBox::cellClicked);
+  QSignalSpy menu(&list, &ListBox::contextMenuAt);
+  std::vector<int> selectedWhenMenuOpened;
+  QObject::connect(&list, &ListBox::contextMenuAt, &list,
+                   [&] { selectedWhenMenuOpened.push_back(list.selectedRow()); });
+
+  QTest::mouseClick(list.viewport(), Qt::RightButton, {}, centreOf(3));
+  const QPoint at = list.viewport()->mapToGlobal(centreOf(3));
+  QContextMenuEvent event(QContextMenuEvent::Mouse, centreOf(3), at);  // what the platform sends after the press
+  QApplication::sendEvent(list.viewport(), &event);
+  ASSERT_EQ(selected.count(), 1);
+  EXPECT_EQ(selected.at(0).at(0).toInt(), 3);
+  ASSERT_EQ(clicked.count(), 1);
+  EXPECT_EQ(clicked.at(0).at(0).toInt(), 3);
+  ASSERT_GE(menu.count(), 1);
+  EXPECT_EQ(menu.last().at(0).toInt(), 3);
+  EXPECT_EQ(selectedWhenMenuOpened.back(), 3);
+
+  menu.clear();
+  QTest::mouseClick(list.viewport(), Qt::RightButton, {}, belowLastRow());
+  QContextMenuEvent below(QContextMenuEvent::Mouse, belowLastRow(), list.viewport()->mapToGlobal(belowLastRow()));
+  QApplication::sendEvent(list.viewport(), &below);
+  EXPECT_EQ(list.selectedRow(), 3);
+  EXPECT_EQ(selected.count(), 1);
+  ASSERT_GE(menu.count(), 1);
+  EXPECT_EQ(menu.last().at(0).toInt(), 3);
+
+  list.setRightClickSelects(false);  // off: the right button leaves a list without selection as it is
+  list.selectRow(-1);
+  QContextMenuEvent off(QContextMenuEvent::Mouse, belowLastRow(), list.viewport()->mapToGlobal(belowLastRow()));
+  menu.clear();
+  QApplication::sendEvent(list.viewport(), &off);
+  ASSERT_EQ(menu.count(), 1);
+  EXPECT_EQ(menu.at(0).at(0).toInt(), -1);
+}
+
+// Home, End, Page Up and Page Down move the selection between rows, one-column lists included,
+// and report it as a click on that row would.
+TEST(ListBoxKeys, HomeEndAndPageKeysMoveBetweenRows) {
+  for (int columns : {1, 2}) {
+    ListBox list(columns);
+    list.resize(200, 100);
+    for (int r = 0; r < 40; ++r) list.addRow({QString::number(r), QStringLiteral("x")});
+    list.show();
+    const int page = list.viewport()->height() / list.rowHeight(0);
+    ASSERT_GE(page, 2);
+    list.selectRow(10);
+    QSignalSpy selected(&list, &ListBox::rowSelected);
+    struct Step {
+      Qt::Key key;
+      int row;
+    };
+    for (const Step& s :
+         {Step{Qt::Key_End, 39}, Step{Qt::Key_PageUp, 39 - page}, Step{Qt::Key_Home, 0}, Step{Qt::Key_PageDown, page},
+          Step{Qt::Key_PageUp, 0}, Step{Qt::Key_End, 39}, Step{Qt::Key_PageDown, 39}}) {
+      QTest::keyClick(&list, s.key);
+      EXPECT_EQ(list.selectedRow(), s.row) << columns << " columns, key " << s.key;
+    }
+    ASSERT_EQ(selected.count(), 6);  // the last Page Down stays on the last row
+    EXPECT_EQ(selected.at(0).at(0).toInt(), 39);
+    EXPECT_EQ(selected.at(2).at(0).toInt(), 0);
+  }
 }
 
 // Cells edited in place: only the editable columns open an editor; an edit that ends with a commit

@@ -6,16 +6,20 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "widgets/ListBox.h"
 #include "widgets/Look.h"
 #include "widgets/Widgets.h"
 
@@ -43,6 +47,16 @@ TEST(Look, DataFontGivesDigitsAndLettersOneAdvance) {
     for (QChar c : sample) EXPECT_EQ(metrics.horizontalAdvance(c), advance) << pixels << "px '" << c.toLatin1() << "'";
     EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("Preset.001")), 10 * advance);
   }
+}
+
+// The layouts were drawn for the width of Consolas: a 16-character title in the data face fits
+// where it was drawn (13 pixels: 16 characters within 116 pixels), whatever face is installed.
+TEST(Look, DataFontHasTheAdvanceOfConsolas) {
+  for (int pixels : {13, 14, 22}) {
+    const qreal advance = QFontMetricsF(DataFont(pixels)).horizontalAdvance(QLatin1Char('W'));
+    EXPECT_NEAR(advance / pixels, 1126.0 / 2048.0, 0.02) << pixels;
+  }
+  EXPECT_LE(QFontMetrics(DataFont(13)).horizontalAdvance(QString(16, QLatin1Char('W'))), 116);
 }
 
 TEST(Look, SystemFontSizes) {
@@ -115,7 +129,7 @@ class DarkLookTest : public ::testing::Test {
   }
   void TearDown() override {
     QApplication::setPalette(palette_);
-    QApplication::setStyle(style_);
+    QApplication::setStyle(style_.isEmpty() ? QStringLiteral("Fusion") : style_);
   }
 
  private:
@@ -170,8 +184,97 @@ TEST(Look, DarkLookPaintsBlackWithWhiteText) {
   EXPECT_EQ(p.color(QPalette::Base), Color(kBlack));
   EXPECT_EQ(p.color(QPalette::WindowText), Color(kWhite));
   EXPECT_EQ(p.color(QPalette::Text), Color(kWhite));
-  EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
+  const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+  EXPECT_EQ((proxy ? proxy->baseStyle() : QApplication::style())->name().toLower(), "fusion");
   QApplication::setPalette(before);
+}
+
+// Pixels of `image` inside `area` that stand out from the black ground by at least 3:1.
+int Visible(const QImage& image, const QRect& area) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      n += Contrast(QColor::fromRgb(image.pixel(x, y)), Qt::black) >= 3.0;
+  return n;
+}
+
+// Check boxes and radio buttons as the pages and the copy dialog place them (no caption, 20 pixels):
+// unmarked, the frame shows on black; marked, the mark shows inside it; disabled, both still show.
+TEST_F(DarkLookTest, CheckBoxesAndRadioButtonsShowTheirFrameAndMarkOnBlack) {
+  for (bool radio : {false, true}) {
+    for (bool enabled : {true, false}) {
+      QWidget ground;
+      SetBlackGround(ground);
+      ground.resize(40, 40);
+      QAbstractButton* button = radio ? static_cast<QAbstractButton*>(new QRadioButton(&ground))
+                                      : static_cast<QAbstractButton*>(new QCheckBox(&ground));
+      button->setGeometry(10, 10, 20, radio ? 20 : 15);
+      button->setEnabled(enabled);
+      QStyleOptionButton option;
+      option.initFrom(button);
+      const QRect indicator = QApplication::style()->subElementRect(
+          radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+      const QRect inside = indicator.adjusted(4, 4, -4, -4).translated(button->pos());
+      const char* what = radio ? "radio button" : "check box";
+
+      const QImage unmarked = ground.grab().toImage();
+      EXPECT_GE(Visible(unmarked, indicator.translated(button->pos())), 12) << what << " frame, enabled " << enabled;
+      EXPECT_EQ(Visible(unmarked, inside), 0) << what;
+
+      button->setChecked(true);
+      const QImage marked = ground.grab().toImage();
+      EXPECT_GE(Visible(marked, inside), 4) << what << " mark, enabled " << enabled;
+    }
+  }
+}
+
+// The control with the keyboard focus is framed, whatever its kind, and the frame follows the focus;
+// the look changes no control's focus policy.
+TEST_F(DarkLookTest, KeyboardFocusShowsOnEveryKindOfControl) {
+  QWidget window;
+  SetBlackGround(window);
+  window.resize(400, 300);
+  auto* check = new QCheckBox(&window);
+  auto* list = new ListBox(&window);
+  auto* title = new TitleField(&window);
+  auto* popup = new PopupMenu(&window);
+  auto* field = new QLineEdit(&window);
+  auto* push = new QPushButton("Save", &window);
+  auto* radio = new QRadioButton(&window);
+  QWidget* controls[] = {check, list, title, popup, field, push, radio};
+  const QRect places[] = {{20, 20, 20, 15},    {20, 60, 150, 60}, {200, 20, 150, 22}, {200, 60, 100, 22},
+                          {200, 100, 150, 22}, {20, 150, 80, 25}, {200, 150, 20, 20}};
+  std::vector<Qt::FocusPolicy> policies;
+  for (std::size_t i = 0; i < std::size(controls); ++i) {
+    controls[i]->setGeometry(places[i]);
+    policies.push_back(controls[i]->focusPolicy());
+  }
+  list->addRow({"One"});
+  window.show();
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(window.isActiveWindow());
+
+  const auto around = [&window](const QWidget* w) {
+    return window.grab(w->geometry().adjusted(-3, -3, 3, 3)).toImage();
+  };
+  for (std::size_t i = 0; i < std::size(controls); ++i) {
+    QWidget* w = controls[i];
+    w->clearFocus();
+    QApplication::processEvents();
+    const QImage without = around(w);
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->hasFocus()) << i;
+    const QImage with = around(w);
+    EXPECT_NE(with, without) << "control " << i << " shows its focus";
+    const QColor corner = QColor::fromRgb(with.pixel(1, 1));
+    EXPECT_GE(Contrast(corner, Qt::black), 3.0) << "control " << i << ": the frame shows on black";
+    controls[(i + 1) % std::size(controls)]->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(around(w), without) << "control " << i << ": the frame follows the focus";
+  }
+  for (std::size_t i = 0; i < std::size(controls); ++i) EXPECT_EQ(controls[i]->focusPolicy(), policies[i]) << i;
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "model/Module1.h"
 #include "support_ui/Hover.h"
+#include "support_ui/Typing.h"
 #include "widgets/Bindings.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/ListBox.h"
 #include "widgets/Look.h"
 #include "widgets/PageLayout.h"
@@ -141,6 +145,94 @@ TEST(PageLayout, RowsWithAHintWriteItWhileThePointerIsOverTheControl) {
   PointerEnters(page.Lbx_Items);
   PointerEnters(page.Lbx_Items->viewport());
   EXPECT_EQ(line, QStringList({"Pick one."}));
+}
+
+TEST(PageLayout, CaptionsGrowToTheirFontsHeightKeepingTheirMiddleLine) {
+  SmallPage page;
+  static const LayoutRow<SmallPage> kRows[] = {
+      {ZV_CONTROL(Llb_Note), nullptr, {10, 100, 200, 14}, "Page.1", Data(22), Look::Caption},
+  };
+  BuildPage(page, kRows);
+  const QRect r = page.Llb_Note->geometry();
+  EXPECT_GE(r.height(), page.Llb_Note->fontMetrics().height());
+  EXPECT_LE(std::abs(r.center().y() - QRect(10, 100, 200, 14).center().y()), 1);
+  EXPECT_TRUE(CheckLayout(&page).empty());
+}
+
+// Texts a page sets at run time are checked like those it shows now: a popup's rows, a list's
+// cells and declared column texts, a field's text, a button's caption, a caption that its font
+// makes higher than its place.
+TEST(PageLayout, CheckMeasuresEveryTextAControlShowsOrMayShow) {
+  SmallPage page;
+  page.resize(600, 400);
+  static const LayoutRow<SmallPage> kRows[] = {
+      {ZV_CONTROL(Llb_Note), nullptr, {10, 10, 200, 20}, "Null", Plain(13), Look::CaptionLeft},
+      {ZV_CONTROL(Dcb_Pick), nullptr, {10, 40, 100, 18}, "", Data(14), Look::Popup},
+      {ZV_CONTROL(Txf_Name), nullptr, {10, 70, 170, 22}, "", Data(14), Look::Field},
+      {ZV_CONTROL(Btn_Go), nullptr, {10, 100, 80, 25}, "GO", Bold(13), Look::LitButton},
+  };
+  BuildPage(page, kRows);
+  auto* list = new ListBox(2, &page);
+  list->setObjectName("Lbx_Rows");
+  list->setFont(DataFont(14));
+  list->setGeometry(220, 10, 300, 80);
+  list->setColumnWidths({60, 240});
+  list->addRow({"P.001", "Preset.001"});
+  page.Dcb_Pick->refill({"PC", "CC"}, 0);
+  page.Txf_Name->setText(kWidestTitle);
+  ASSERT_TRUE(CheckLayout(&page).empty()) << CheckLayout(&page).front().toStdString();
+
+  const auto problems = [&page] {
+    QStringList all;
+    for (const QString& p : CheckLayout(&page)) all << p;
+    return all.join('\n').toStdString();
+  };
+  MayShow(page.Llb_Note, {"Max. Value", "A caption far wider than two hundred pixels in any face"});
+  EXPECT_GE(page.Llb_Note->width(),
+            page.Llb_Note->fontMetrics().horizontalAdvance("A caption far wider than two hundred pixels in any face"))
+      << "a caption takes the widest text it may show";
+  EXPECT_EQ(page.Llb_Note->x(), 10) << "keeping the edge it is aligned to";
+  page.Llb_Note->setFont(SystemFont(24));  // a larger face after the fit
+  page.Dcb_Pick->refill({"PC", "A row far too wide for the popup"}, 0);
+  MayShowInColumn(list, 0, {"A cell wider than sixty pixels"});
+  list->setCell(0, 1, "A cell that is also far wider than its column");
+  MayShow(page.Txf_Name, {"A text wider than the field"});
+  page.Btn_Go->setText("A caption wider than the button");
+  const std::string found = problems();
+  for (const char* expected : {"Llb_Note: caption \"A caption far wider", "Dcb_Pick: row \"A row far too wide",
+                               "Lbx_Rows: cell \"A cell wider", "Lbx_Rows: cell \"A cell that is also",
+                               "Txf_Name: text \"A text wider", "Btn_Go: caption \"A caption wider"}) {
+    EXPECT_NE(found.find(expected), std::string::npos) << expected << " in\n" << found;
+  }
+  EXPECT_EQ(found.find("Max. Value"), std::string::npos) << "a text that fits is no problem";
+
+  page.Llb_Note->setFont(DataFont(30));
+  EXPECT_NE(problems().find("Llb_Note: caption higher than its place"), std::string::npos);
+}
+
+// A list asked for whole rows fills its view with exactly that many rows and keeps them whole; the
+// layout check finds a list that shows a row cut.
+TEST(ListBoxRows, VisibleRowsFillTheViewExactly) {
+  QWidget page;
+  page.resize(400, 300);
+  struct Case {
+    int height;
+    int rows;
+  };
+  for (const auto [height, rows] : {Case{72, 4}, Case{105, 5}, Case{90, 4}}) {
+    ListBox list(2, &page);
+    list.setObjectName("Lbx_Few");
+    list.setFont(DataFont(14));
+    list.setGeometry(10, 10, 300, height);
+    for (int r = 0; r < 10; ++r) list.addRow({QString::number(r), "x"});
+    list.setVisibleRows(rows);
+    EXPECT_EQ(list.height() - 2 * list.frameWidth(), rows * list.rowHeight(0)) << height;
+    EXPECT_GE(list.rowHeight(0), list.fontMetrics().height()) << height;
+    EXPECT_LE(height - list.height(), rows - 1) << "the list keeps its place but for the pixels left over";
+    EXPECT_TRUE(CheckLayout(&page).empty()) << height;
+    list.resize(list.width(), list.height() + 5);
+    EXPECT_FALSE(CheckLayout(&page).empty()) << height;
+  }
 }
 
 class Bindings : public ::testing::Test {
@@ -291,16 +383,77 @@ TEST_F(Bindings, TitleFieldShowsTheTitleAndStoresTypedTextByTheTitleRule) {
   EXPECT_EQ(field.text(), "Lead  Tone");
   EXPECT_EQ(written, 0);
 
-  field.setText(QString::fromUtf8("Solo~é"));
-  QTest::keyRelease(&field, Qt::Key_A);
+  field.selectAll();
+  test::TypeText(&field, QString::fromUtf8("Solo~é"));
   EXPECT_EQ(std::string(image.DataPst[0].begin() + 176, image.DataPst[0].end()), "Solo**          ");
-  EXPECT_EQ(written, 1);
+  EXPECT_EQ(written, 6);  // each key that changed the text
 
   record = 901;
   binding->refresh();
   EXPECT_TRUE(field.text().isEmpty());
-  QTest::keyRelease(&field, Qt::Key_A);
+  QTest::keyClick(&field, Qt::Key_A);
+  EXPECT_EQ(written, 6);
+}
+
+// A key release that leaves the title as it was shown stores nothing, so a title with leading
+// blanks or characters the title rule would replace survives arrow keys, Shift and the release
+// of a key pressed elsewhere; a real edit, undone edits included, stores.
+TEST_F(Bindings, TitleKeyReleaseWithoutAnEditStoresNothing) {
+  TitleField field;
+  auto title = [this] { return std::span<Byte>(image.DataPst[0]).subspan(176, 16); };
+  auto* binding = new TitleBinding(&field, title, [this] { ++written; });
+  const std::string stored = "  {Lead}\xE9       ";
+  std::copy(stored.begin(), stored.end(), image.DataPst[0].begin() + 176);
+  binding->refresh();
+  const auto bytes = [this] { return std::string(image.DataPst[0].begin() + 176, image.DataPst[0].end()); };
+
+  for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_Return}) {
+    QTest::keyClick(&field, key);
+  }
+  QTest::keyRelease(&field, Qt::Key_Return);  // the press went to a popup or a menu
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(bytes(), stored);
+
+  QTest::keyClick(&field, Qt::Key_End);
+  QTest::keyClick(&field, Qt::Key_X);
   EXPECT_EQ(written, 1);
+  EXPECT_EQ(bytes(), "*Lead**x        ");
+  QTest::keyClick(&field, Qt::Key_Shift);  // no further change: not stored again
+  EXPECT_EQ(written, 1);
+  QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);  // undone: the shown text is stored again
+  EXPECT_EQ(written, 2);
+  EXPECT_EQ(field.text(), TitleToDisplay("{Lead}\xE9"));
+  EXPECT_EQ(bytes(), "*Lead**         ");
+
+  binding->refresh();  // shown anew by code: a release stores nothing
+  QTest::keyClick(&field, Qt::Key_Shift);
+  EXPECT_EQ(written, 2);
+}
+
+// The displaying flag is 1 inside the scope and gets back its previous value on every way out, so
+// a refill nested in another leaves the outer one's flag set.
+TEST(DisplayingScope, HoldsTheFlagForItsScopeAndRestoresItOnEveryWayOut) {
+  std::int64_t flag = 0;
+  {
+    const DisplayingScope outer(flag);
+    EXPECT_EQ(flag, 1);
+    {
+      const DisplayingScope inner(flag);
+      EXPECT_EQ(flag, 1);
+    }
+    EXPECT_EQ(flag, 1) << "the outer refill is still running";
+  }
+  EXPECT_EQ(flag, 0);
+
+  const auto refill = [&flag](bool early) {
+    const DisplayingScope displaying(flag);
+    if (early) return;
+    throw std::runtime_error("refill failed");
+  };
+  refill(true);
+  EXPECT_EQ(flag, 0);
+  EXPECT_THROW(refill(false), std::runtime_error);
+  EXPECT_EQ(flag, 0);
 }
 
 }  // namespace

@@ -102,17 +102,19 @@ void Ctn_Glb::SetUpLists() {
     ui::ListBox* list;
     QList<int> widths;  // columns without a width share the rest
     int columns;
+    int rows;  // shown whole, scrolled or not
   };
   const ListSetUp lists[] = {
-      {Lbx_GlbMidi, {143, 208, 208, 146, 148, 137, 110}, 7},
-      {Lbx_GlbDev, {132, 240, 132, 132, 132, 132}, 6},
-      {Lbx_GlbSys, {132}, global::kSysExColumns},
-      {Lbx_GlbAud, {180, 125}, 2},
-      {Lbx_GlbOth, {180, 170}, 2},
+      {Lbx_GlbMidi, {143, 208, 208, 146, 148, 137, 110}, 7, 4},
+      {Lbx_GlbDev, {132, 240, 132, 132, 132, 132}, 6, 4},
+      {Lbx_GlbSys, {132}, global::kSysExColumns, 4},
+      {Lbx_GlbAud, {180, 125}, 2, 5},
+      {Lbx_GlbOth, {180, 170}, 2, 5},
   };
   for (const ListSetUp& l : lists) {
     l.list->setColumnCount(l.columns);
     l.list->setColumnWidths(l.widths);
+    l.list->setVisibleRows(l.rows);
     // Once a row is selected the list keeps one; the selected row is black on blue in every column.
     l.list->setRowMustStaySelected(true);
     l.list->setCellPainter(ui::ListBox::SelectedRowPainter(ui::Color(ui::kLit), ui::Color(ui::kBlack)));

@@ -7,9 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "widgets/Look.h"
+
 namespace zv::glbpage {
 
-inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// Texts of the rules as shown: fixed texts are ASCII, titles are bytes (each the character of its code).
+inline QString Q(std::string_view text) { return ui::TitleToDisplay(text); }
 
 // A caption's text colour.
 void SetTextColor(QLabel* label, QRgb colour);

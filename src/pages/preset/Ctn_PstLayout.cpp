@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "pages/preset/Ctn_Pst.h"
+#include "pages/preset/PedalRules.h"
 #include "widgets/Look.h"
 #include "widgets/PageLayout.h"
 
@@ -196,6 +197,7 @@ void Ctn_Pst::StyleControls() {
 
   Lbx_PstPst->setColumnWidths({70});
   Lbx_PstPst->setDragReorder(true);
+  Lbx_PstPst->fitWholeRows();
   Lbx_PstPst->setRowMustStaySelected(true);
   Lbx_PstPst->setCellPainter([this](int, int, bool selected) {
     return ui::CellColors{ui::Color(preset::RowBackground(selected, drag_.over)),
@@ -208,6 +210,15 @@ void Ctn_Pst::StyleControls() {
   Dcb_PstBpm->refill({"  Preset"}, 0);
   const char* const pedalDesign[] = {"  Preset", "1234567890123456", "   032", "   127", "   000", "  None"};
   for (std::size_t k = 0; k < SelDcb_PstXpdl.size(); ++k) SelDcb_PstXpdl[k]->refill({pedalDesign[k]}, 0);
+
+  // Captions and titles set at run time: each label takes the widest it can show.
+  for (std::size_t k = 0; k < SelLbl_PstXpdl.size(); ++k) {
+    QStringList captions;
+    for (const std::string& c : preset::PedalCaptions(static_cast<int>(k))) captions << QString::fromStdString(c);
+    ui::MayShow(SelLbl_PstXpdl[k], captions);
+  }
+  ui::MayShow(Lbl_PstPgTtl, {ui::kWidestTitle});
+  for (QLabel* label : SelLbl_PstSw) ui::MayShow(label, {ui::kWidestTitle});
 }
 
 ui::HelpLine Ctn_Pst::HelpLine() {

@@ -24,7 +24,7 @@ constexpr int kMessages = midi::kPstMessages;
 constexpr int kListColumns = 5;
 
 void SetCaption(QLabel* label, const std::string& text, QRgb colour) {
-  const QString t = QString::fromStdString(text);
+  const QString t = ui::TitleToDisplay(text);
   if (label->text() != t) {
     label->setText(t);
     ui::FitCaption(label);
@@ -37,7 +37,7 @@ void SetCaption(QLabel* label, const std::string& text, QRgb colour) {
 }
 
 void SetCell(ui::ListBox* list, int row, int column, const std::string& text) {
-  const QString t = QString::fromStdString(text);
+  const QString t = ui::TitleToDisplay(text);
   if (list->cell(row, column) != t) list->setCell(row, column, t);
 }
 
@@ -69,6 +69,7 @@ void Ctn_Pst::CreateMidiControls() {
   for (int k = 0; k < kMessages; ++k) Lbx_PstMidi->setCell(k, 0, QString::fromStdString(midi::PstRowLabel(k)));
   Lbx_PstMidi->setCellPainter(ui::ListBox::SelectedRowPainter(ui::Color(ui::kRowGreen), ui::Color(ui::kBlack)));
   Lbx_PstMidi->setRowMustStaySelected(true);
+  Lbx_PstMidi->fitWholeRows();
 
   SelDcb_PstMidi = {Dcb_PstMidi1, Dcb_PstMidi2, Dcb_PstMidi3, Dcb_PstMidi4};
   SelDcb_PstAll.insert(SelDcb_PstAll.end(), SelDcb_PstMidi.begin(), SelDcb_PstMidi.end());

@@ -3,6 +3,7 @@
 #include "model/Layout.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/preset/PedalRules.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/Look.h"
 
 namespace zv {
@@ -15,9 +16,8 @@ void Ctn_Pst::BindPedal() {
       [this] {
         const Byte* select = ui::ByteAt(m().DataPst, state_.RowPst, layout::pst::kPedalSelect);
         if (select) preset::StorePedal(m(), state_.RowPst, 0, *select);
-        state_.PstDisplaying = 1;
+        const ui::DisplayingScope displaying(state_.PstDisplaying);
         FillXpdl();
-        state_.PstDisplaying = 0;
       }));
   for (int k = 1; k < preset::kPedalPopups; ++k) {
     // Popups 2..6 have rows only while the preset has its own pedal setting.

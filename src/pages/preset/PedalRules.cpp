@@ -59,6 +59,12 @@ Choices PedalChoices(const Module1& m, int popup) {
   return c;
 }
 
+std::vector<std::string> PedalCaptions(int popup) {
+  if (popup == 0) return {kCaptions[0]};
+  if (popup > 0 && popup < kPedalPopups) return {"Null", kCaptions[static_cast<std::size_t>(popup)]};
+  return {};
+}
+
 PedalView PedalViewOf(const Module1& m, std::int64_t record) {
   PedalView v;
   v.captions[0] = kCaptions[0];

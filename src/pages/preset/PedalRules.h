@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/Choices.h"
 #include "model/Module1.h"
@@ -35,6 +36,8 @@ struct PedalView {
 // What the box shows for record `record` (0..900); every popup but Select empty and disabled for
 // another record.
 PedalView PedalViewOf(const Module1& m, std::int64_t record);
+// Every caption popup k's label can show: "Select" for 0; "Null" and the popup's name for 1..5.
+std::vector<std::string> PedalCaptions(int popup);
 
 // The choice of row `row` in popup k: Select writes the row to byte 104 and kPedalResets to bytes
 // 105..109 (the page then refills the box); popups 1..5 write the row to byte 104 + k. Returns

@@ -35,6 +35,7 @@ void SetUpList(ui::ListBox* list, int firstColumn, bool draggable) {
   list->setColumnWidths({firstColumn});
   list->setFocusPolicy(Qt::ClickFocus);
   list->setDragReorder(draggable);
+  list->fitWholeRows();
   if (!draggable) {
     list->setCellPainter(ui::ListBox::SelectedRowPainter(ui::Color(ui::kRowGreen), ui::Color(ui::kBlack)));
   }

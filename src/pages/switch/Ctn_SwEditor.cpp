@@ -12,7 +12,7 @@ namespace zv {
 
 namespace {
 
-QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Text(std::string_view s) { return ui::TitleToDisplay(s); }
 
 // Selects `row` (-1: none) without any handler hearing of it.
 void SelectQuietly(ui::PopupMenu* popup, int row) {

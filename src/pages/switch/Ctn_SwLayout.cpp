@@ -181,6 +181,7 @@ void Ctn_Sw::CreateControls() {
     list->setRowMustStaySelected(true);
     list->setFocusPolicy(Qt::NoFocus);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->fitWholeRows();
   }
   // Selected rows green with black text; the others white, or dark grey while the block's action
   // leaves the list without meaning.
@@ -224,10 +225,10 @@ void Ctn_Sw::WireControls() {
       if (state_.PressSw != n) ActSw(n);
       records_->ShowMenu(oval->mapToGlobal(pos));
     });
-    connect(field, &ui::TitleField::keyReleased, this, [this, n] { InSwTxf(n); });
+    connect(field, &ui::TitleField::edited, this, [this, n] { InSwTxf(n); });
     field->installEventFilter(this);  // a press selects the switch before the field places its caret
   }
-  connect(TxF_SwPgTtl, &ui::TitleField::keyReleased, this, &Ctn_Sw::TxF_SwPgTtl_KeyUp);
+  connect(TxF_SwPgTtl, &ui::TitleField::edited, this, &Ctn_Sw::TxF_SwPgTtl_KeyUp);
   connect(Btn_SwPgDw, &QPushButton::clicked, this, &Ctn_Sw::Btn_SwPgDw_Action);
   connect(Btn_SwPgUp, &QPushButton::clicked, this, &Ctn_Sw::Btn_SwPgUp_Action);
 

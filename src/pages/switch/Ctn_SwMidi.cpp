@@ -31,7 +31,7 @@ void Ctn_Sw::FillMidiLbx() {
   const QSignalBlocker quiet(Lbx_SwMidi);
   for (int i = 0; i < sw::kEntries; ++i) {
     const midi::SwTexts texts = on ? midi::SwRowTexts(state_.DataSwMidi[i], state_.TypeSw, devices) : midi::SwTexts{};
-    for (int c = 0; c < midi::kSwBytes; ++c) Lbx_SwMidi->setCell(i, c + 1, QString::fromStdString(texts[c]));
+    for (int c = 0; c < midi::kSwBytes; ++c) Lbx_SwMidi->setCell(i, c + 1, ui::TitleToDisplay(texts[c]));
   }
   const sw::ListState list = sw::RefilledList(on);
   Lbx_SwMidi->setEnabled(list.enabled);
@@ -47,7 +47,7 @@ void Ctn_Sw::FillMidiDcb() {
     const midi::Popup& p = popups[k];
     SelDcb_SwMidi[k]->refill(ui::ChoiceTexts(p.rows), p.row);
     SelDcb_SwMidi[k]->setEnabled(p.enabled);
-    SelLbl_SwMidi[k]->setText(QString::fromStdString(p.label));
+    SelLbl_SwMidi[k]->setText(ui::TitleToDisplay(p.label));
     SetLabelColour(SelLbl_SwMidi[k], p.labelColor());
   }
 }
@@ -56,7 +56,7 @@ void Ctn_Sw::PartMidiLbx() {
   if (!layout::InRange(state_.RowMidi, sw::kEntries)) return;
   const int i = static_cast<int>(state_.RowMidi);
   const midi::SwTexts texts = midi::SwRowTexts(state_.DataSwMidi[i], state_.TypeSw, midi::ReadDevices(shell_.module()));
-  for (int c = 0; c < midi::kSwBytes; ++c) Lbx_SwMidi->setCell(i, c + 1, QString::fromStdString(texts[c]));
+  for (int c = 0; c < midi::kSwBytes; ++c) Lbx_SwMidi->setCell(i, c + 1, ui::TitleToDisplay(texts[c]));
 }
 
 void Ctn_Sw::Lbx_SwMidi_Change(int row) {

@@ -2,6 +2,7 @@
 #include <QBrush>
 
 #include "GlobalFixture.h"
+#include "support_ui/WidestTitles.h"
 #include "widgets/PageLayout.h"
 
 namespace zv::test {
@@ -20,6 +21,25 @@ TEST_F(GlobalLayout, ControlsFitTheirBoxesAndCaptionsFitTheirPlaces) {
   EXPECT_EQ(page().Lbx_GlbSys->columnCount(), 17);
   EXPECT_EQ(page().Lbx_GlbMidi->columnCount(), 7);
   EXPECT_EQ(page().Lbx_GlbDev->columnCount(), 6);
+}
+
+// Every text the page can show is whole, with the widest titles: each row of each list shown with
+// its popups and captions, and the lists show their rows whole.
+TEST_F(GlobalLayout, EveryTextThePageCanShowIsWhole) {
+  WidestTitles(img());
+  main->DisplayLoad();
+  for (ui::ListBox* list : {page().Lbx_GlbMidi, page().Lbx_GlbDev, page().Lbx_GlbAud, page().Lbx_GlbOth}) {
+    for (int row = 0; row < list->rowCount(); ++row) {
+      list->selectRow(row);
+      emit list->cellClicked(row, 1);
+      for (const QString& problem : ui::CheckLayout(&page())) {
+        ADD_FAILURE() << list->objectName().toStdString() << " row " << row << ": " << problem.toStdString();
+      }
+    }
+  }
+  for (ui::ListBox* list : {page().Lbx_GlbMidi, page().Lbx_GlbDev, page().Lbx_GlbSys}) {
+    EXPECT_EQ(list->visibleRows(), 4) << list->objectName().toStdString();
+  }
 }
 
 TEST_F(GlobalLayout, ControlReferenceTablesPairEachPopupWithItsCaption) {

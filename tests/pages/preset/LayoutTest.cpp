@@ -4,6 +4,7 @@
 
 #include "PresetPageFixture.h"
 #include "support_ui/Placement.h"
+#include "support_ui/WidestTitles.h"
 #include "widgets/PageLayout.h"
 
 namespace zv::test {
@@ -85,6 +86,26 @@ TEST_F(PresetLayout, ControlsStandInTheirBoxesWithTheirCaptions) {
   EXPECT_EQ(p.Txf_PstPstTtl->maxLength(), 16);
   EXPECT_FALSE(p.Cbx_PstKeep->isChecked());
   EXPECT_FALSE(p.Cbx_PstHldSw->isChecked());
+}
+
+// Every text the page can show is whole: the widest titles everywhere, the pedal's own captions,
+// each kind of MIDI message with its popups and their captions.
+TEST_F(PresetLayout, EveryTextThePageCanShowIsWhole) {
+  WidestTitles(m());
+  m().DataPst[0][layout::pst::kPedalSelect] = 1;
+  for (int type = 0; type < 8; ++type) m().DataPst[0][layout::pst::MidiOffset(type)] = static_cast<Byte>(type);
+  main->DisplayLoad();
+  const auto check = [this](const char* what) {
+    for (const QString& problem : ui::CheckLayout(&page())) ADD_FAILURE() << what << ": " << problem.toStdString();
+  };
+  check("widest titles");
+  EXPECT_EQ(page().Lbl_PstXpdl4->text(), "Max. Value");
+  for (int row = 0; row < 8; ++row) {
+    page().Lbx_PstMidi->selectRow(row);
+    check("a MIDI message of each kind");
+  }
+  Select(900);
+  check("the global preset");
 }
 
 TEST_F(PresetLayout, ControlTablesFollowTheNumbersInTheNames) {

@@ -62,6 +62,36 @@ TEST_F(PresetList, SelectingAPresetShowsItAndRecallsItOnlyFromAConnectedUnit) {
   EXPECT_EQ(unit.count(RequestKind::Recall), 0u);
 }
 
+// The list keys move between rows as in any desktop list: End reaches the global preset, which
+// the page shows and a connected unit recalls, as a click on it would.
+TEST_F(PresetList, ListKeysMoveBetweenPresetsAndRecallWhatTheySelect) {
+  Connect(2);
+  ui::ListBox* list = page().Lbx_PstPst;
+  main->show();
+  main->ActMainBtn(1);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_End);
+  EXPECT_EQ(list->selectedRow(), 900);
+  EXPECT_EQ(list->cell(list->selectedRow(), 0), " P.GLB");
+  EXPECT_EQ(state().RowPst, 900);
+  EXPECT_EQ(page().Txf_PstPstTtl->text(), "Global.Pst");
+  ASSERT_EQ(unit.count(RequestKind::Recall), 1u);
+  EXPECT_EQ(unit.requests().back().record, 900);
+
+  QTest::keyClick(list, Qt::Key_PageUp);
+  const int pageUp = list->selectedRow();
+  EXPECT_LT(pageUp, 899);
+  EXPECT_GT(pageUp, 880);
+  EXPECT_EQ(state().RowPst, pageUp);
+  QTest::keyClick(list, Qt::Key_Home);
+  EXPECT_EQ(state().RowPst, 0);
+  EXPECT_EQ(page().Txf_PstPstTtl->text(), "Preset.001");
+  QTest::keyClick(list, Qt::Key_PageDown);
+  EXPECT_GT(state().RowPst, 1);
+  ASSERT_EQ(unit.count(RequestKind::Recall), 4u);
+  EXPECT_EQ(unit.requests().back().record, state().RowPst);
+}
+
 TEST_F(PresetList, DisplayAndSelectionsMadeByCodeWhileBusyRecallNothingAndWriteNothing) {
   Connect(2);
   page().DisplayInitial(7);

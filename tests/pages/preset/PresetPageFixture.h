@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
 #include <cstdint>
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "support_ui/Drive.h"
 #include "support_ui/PageProbe.h"
 #include "support_ui/ScriptedPrompter.h"
+#include "support_ui/Typing.h"
 #include "widgets/Look.h"
 
 namespace zv::test {
@@ -51,11 +53,16 @@ class PresetPageFixture : public ::testing::Test {
     RightClick(page().Lbx_PstPst);
   }
 
-  // Types `text` into the title field: one key release stores it.
+  // Types `text` over the whole title field, key by key, as the user does; each key release that
+  // changes the text stores it.
   void TypeTitle(const QString& text) {
-    page().Txf_PstPstTtl->setText(text);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, text.right(1));
-    QApplication::sendEvent(page().Txf_PstPstTtl, &release);
+    ui::TitleField* field = page().Txf_PstPstTtl;
+    field->selectAll();
+    if (text.isEmpty()) {
+      QTest::keyClick(field, Qt::Key_Backspace);
+    } else {
+      TypeText(field, text);
+    }
   }
 
   // A whole row drag from `from` dropped on `to`, as the list reports it.

@@ -106,7 +106,8 @@ TEST_F(SongsEditing, ATypedSongTitleFollowsTheTitleRuleAndShowsEverywhereTheSong
   EXPECT_EQ(page().Lbx_SsSngInSet->cell(16, 1), " = (S.010)  Intro*x*");
   EXPECT_EQ(page().Txf_SsSngTtl->text(), "Intro{x}") << "the field shows what was typed";
 
-  page().Txf_SsSngTtl->setText("  ab~");
+  page().Txf_SsSngTtl->selectAll();
+  QTest::keyClicks(page().Txf_SsSngTtl, "  ab~");
   QTest::keyClick(page().Txf_SsSngTtl, Qt::Key_Shift);
   EXPECT_EQ(m().TtlSng[9], "ab*");
   EXPECT_EQ(page().Lbx_SsSng->cell(9, 1), "ab*");

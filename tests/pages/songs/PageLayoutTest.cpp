@@ -4,6 +4,7 @@
 
 #include "SongsPageFixture.h"
 #include "pages/songs/SsTexts.h"
+#include "support_ui/WidestTitles.h"
 #include "widgets/Look.h"
 #include "widgets/PageLayout.h"
 
@@ -21,6 +22,14 @@ class SongsLayout : public SongsPageFixture {
     return list->model()->data(list->model()->index(row, 0), Qt::ForegroundRole).value<QBrush>().color();
   }
 };
+
+// The widest titles show whole in every list and field of the page.
+TEST_F(SongsLayout, TheWidestTitlesShowWhole) {
+  WidestTitles(m());
+  main->ReadTtl();
+  page().DisplayInitial();
+  EXPECT_EQ(ui::CheckLayout(&page()), std::vector<QString>{});
+}
 
 TEST_F(SongsLayout, EveryControlIsBuiltInItsBoxWithoutLayoutProblems) {
   EXPECT_TRUE(ui::CheckLayout(&page()).empty());

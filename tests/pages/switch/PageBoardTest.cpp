@@ -54,6 +54,26 @@ TEST_F(SwitchPage, TypedTitlesAreStoredByTheTitleRule) {
   EXPECT_EQ(m().TtlSw[0][2], "");
 }
 
+// A key release that leaves a shown title as it was stores nothing: a title centred with leading
+// blanks or holding a character the title rule would replace stays as the unit or file gave it.
+TEST_F(SwitchPage, KeyReleasesWithoutAnEditLeaveTitlesAsTheyWere) {
+  const std::string title = "  Cent|red\xE9    ";
+  std::copy(title.begin(), title.end(), rec(4).begin() + 112);
+  std::copy(title.begin(), title.end(), m().DataPgTtl.begin());
+  main->DisplayLoad();
+  main->show();
+  Select(0, 4);
+  const DeviceImage before = m().image();
+  for (ui::TitleField* field : {page().Txf_SwSw05, page().TxF_SwPgTtl}) {
+    for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_End, Qt::Key_Return}) QTest::keyClick(field, key);
+    QTest::keyRelease(field, Qt::Key_Return);  // Return pressed on a popup row or a menu item
+  }
+  EXPECT_TRUE(m().image() == before);
+
+  QTest::keyClick(page().Txf_SwSw05, Qt::Key_Backspace);
+  EXPECT_EQ(std::string(rec(4).begin() + 112, rec(4).end()), "Cent*red        ");
+}
+
 // A field that kept the focus while another switch became selected (a redisplay selects switch 1
 // without moving the focus) stores into its own switch.
 TEST_F(SwitchPage, ATitleFieldThatKeptTheFocusStoresIntoItsOwnSwitch) {

@@ -1,9 +1,40 @@
 // The switch page as built and as it shows itself at start: controls, control tables, start state.
 #include "SwitchPageFixture.h"
+#include "support_ui/WidestTitles.h"
 #include "widgets/PageLayout.h"
 
 namespace zv::test {
 namespace {
+
+// Every text the page can show is whole: the widest titles, every action on the press and the hold
+// block with its popups and captions, each kind of MIDI message.
+TEST_F(SwitchPage, EveryTextThePageCanShowIsWhole) {
+  WidestTitles(m());
+  constexpr int kActions = 18;
+  for (int action = 0; action < kActions; ++action) {
+    for (int base : {layout::sw::kPressBlock, layout::sw::kHoldBlock}) {
+      rec(action)[base + layout::sw::kAction] = static_cast<Byte>(action);
+      rec(action)[base + layout::sw::kFixed] = layout::sw::kFixedValue;
+      for (int i = 0; i < layout::sw::kMidiCount; ++i)
+        rec(action)[layout::sw::MidiOffset(base, i)] = static_cast<Byte>(i);
+    }
+  }
+  main->DisplayLoad();
+  main->show();
+  for (int action = 0; action < kActions; ++action) {
+    Select(action / 12, action % 12);
+    for (int block : {0, 1}) {
+      page().Dcb_SwProp1->selectRow(block);
+      for (int row = 0; row < layout::sw::kMidiCount; ++row) {
+        page().Lbx_SwMidi->selectRow(row);
+        for (const QString& problem : ui::CheckLayout(&page())) {
+          ADD_FAILURE() << "action " << action << " block " << block << " MIDI " << row << ": "
+                        << problem.toStdString();
+        }
+      }
+    }
+  }
+}
 
 TEST_F(SwitchPage, LayoutHasNoOverlapsOrCutCaptions) {
   EXPECT_EQ(ui::CheckLayout(&page()), std::vector<QString>{});
