@@ -6,6 +6,7 @@
 #include "PresetPageFixture.h"
 #include "model/Defaults.h"
 #include "model/Layout.h"
+#include "model/ListMove.h"
 #include "model/Titles.h"
 #include "pages/preset/PresetListRules.h"
 
@@ -310,7 +311,7 @@ TEST_F(PresetList, DragMovesRecordsAndKeepsTheListTheTitlesAndThePageInStep) {
     Select(c.from);
     unit.clearLog();
     DeviceImage expect = m();
-    preset::MovePreset(expect, c.from, c.to);
+    MoveItem(std::span(expect.DataPst), 1, c.from, c.to);
 
     page().Lbx_PstPst_DragRow(c.from);
     EXPECT_EQ(state().DragPstIng, 1);
