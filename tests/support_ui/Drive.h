@@ -3,9 +3,11 @@
 // running timer (delivered as the timer's own event, so its timeout connections run), without
 // waiting in real time.
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
@@ -17,6 +19,21 @@ inline void RightClick(QWidget* control, QPoint pos = QPoint(2, 2)) {
   if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) control = area->viewport();
   QContextMenuEvent event(QContextMenuEvent::Mouse, pos, control->mapToGlobal(pos));
   QApplication::sendEvent(control, &event);
+}
+
+// A right-click on row `row` of a list as the platform delivers it: the press, the context menu
+// request at the same point, then the release. The row is scrolled into view first.
+inline void RightClickRow(QAbstractItemView* list, int row) {
+  const QModelIndex index = list->model()->index(row, 0);
+  list->scrollTo(index);
+  QWidget* viewport = list->viewport();
+  const QPoint at = list->visualRect(index).center();
+  const QPointF global = viewport->mapToGlobal(QPointF(at));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  RightClick(viewport, at);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &release);
 }
 
 // One tick of `timer`; nothing when it is not running.
