@@ -36,6 +36,22 @@ inline void RightClickRow(QAbstractItemView* list, int row) {
   QApplication::sendEvent(viewport, &release);
 }
 
+// A double-click with the left button on row `row` of a list: press, release, double-click and
+// release, as the platform delivers them. The row is scrolled into view first.
+inline void DoubleClickRow(QAbstractItemView* list, int row) {
+  const QModelIndex index = list->model()->index(row, 0);
+  list->scrollTo(index);
+  QWidget* viewport = list->viewport();
+  const QPointF at = QPointF(list->visualRect(index).center());
+  const QPointF global = viewport->mapToGlobal(at);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                            QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+  }
+}
+
 // One tick of `timer`; nothing when it is not running.
 inline void Tick(QTimer* timer) {
   if (!timer->isActive()) return;
