@@ -81,6 +81,11 @@ TitleBinding::TitleBinding(TitleField* field, TitleRef title, AfterWrite after)
   connect(field_, &TitleField::edited, this, &TitleBinding::typed);
 }
 
+TitleBinding::TitleBinding(TitleField* field, TitleRef title, Store store)
+    : QObject(field), field_(field), title_(std::move(title)), store_(std::move(store)) {
+  connect(field_, &TitleField::edited, this, &TitleBinding::typed);
+}
+
 void TitleBinding::refresh() {
   const std::span<Byte> t = title_();
   const QSignalBlocker quiet(field_);
@@ -90,7 +95,12 @@ void TitleBinding::refresh() {
 void TitleBinding::typed() {
   const std::span<Byte> t = title_();
   if (t.size() != kTitleLength) return;
-  StoreTitle(t, ToCodePoints(field_->text()));
+  const std::u32string typed = ToCodePoints(field_->text());
+  if (store_) {
+    store_(typed);
+  } else {
+    StoreTitle(t, typed);
+  }
   if (after_) after_();
 }
 

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <span>
+#include <string_view>
 
 #include "model/Choices.h"
 #include "model/Module1.h"
@@ -89,7 +90,13 @@ class BitOvalBinding : public QObject {
 class TitleBinding : public QObject {
   Q_OBJECT
  public:
+  // A page's title rule: stores the typed text into the title shown (and whatever follows it).
+  using Store = std::function<void(std::u32string_view typed)>;
+
   TitleBinding(TitleField* field, TitleRef title, AfterWrite after = {});
+  // The title shown from `title`; an edit is stored by `store` in place of the plain title rule,
+  // and only while `title` names a title.
+  TitleBinding(TitleField* field, TitleRef title, Store store);
   void refresh();
 
  private:
@@ -97,6 +104,7 @@ class TitleBinding : public QObject {
 
   TitleField* field_;
   TitleRef title_;
+  Store store_;
   AfterWrite after_;
 };
 

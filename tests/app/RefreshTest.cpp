@@ -193,7 +193,7 @@ TEST_F(Refresh, ACopyShowsTheTargetsNewTitleEverywhere) {
   Copy(
       [&] {
         prompter.menuAnswers.push_back("Copy to");
-        RightClick(pst.Lbx_PstPst);
+        RightClickRow(pst.Lbx_PstPst, pst.Lbx_PstPst->selectedRow());
       },
       [&] { Tick(pst.Tmr_CopyPst); }, 901, PartTtl);
   for (int r : {0, 4, 899, 900}) EXPECT_EQ(pst.Lbx_PstPst->cell(r, 1), "Lead") << r;
@@ -207,7 +207,7 @@ TEST_F(Refresh, ACopyShowsTheTargetsNewTitleEverywhere) {
   Copy(
       [&] {
         prompter.menuAnswers.push_back("Copy to");
-        RightClick(ss.Lbx_SsSet);
+        RightClickRow(ss.Lbx_SsSet, ss.Lbx_SsSet->selectedRow());
       },
       [&] { Tick(ss.Tmr_CopySet); }, 2);
   EXPECT_EQ(ss.Lbx_SsSet->cell(2, 1), "Monday");
@@ -229,7 +229,7 @@ TEST_F(Refresh, ACopyShowsTheTargetsNewTitleEverywhere) {
   Copy(
       [&] {
         prompter.menuAnswers.push_back("Copy to");
-        RightClick(ss.Lbx_SsSng);
+        RightClickRow(ss.Lbx_SsSng, ss.Lbx_SsSng->selectedRow());
       },
       [&] { Tick(ss.Tmr_CopySng); }, 7);
   EXPECT_EQ(ss.Lbx_SsSng->cell(7, 1), "Opener");

@@ -3,9 +3,11 @@
 // running timer (delivered as the timer's own event, so its timeout connections run), without
 // waiting in real time.
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
@@ -17,6 +19,37 @@ inline void RightClick(QWidget* control, QPoint pos = QPoint(2, 2)) {
   if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) control = area->viewport();
   QContextMenuEvent event(QContextMenuEvent::Mouse, pos, control->mapToGlobal(pos));
   QApplication::sendEvent(control, &event);
+}
+
+// A right-click on row `row` of a list as the platform delivers it: the press, the context menu
+// request at the same point, then the release. The row is scrolled into view first.
+inline void RightClickRow(QAbstractItemView* list, int row) {
+  const QModelIndex index = list->model()->index(row, 0);
+  list->scrollTo(index);
+  QWidget* viewport = list->viewport();
+  const QPoint at = list->visualRect(index).center();
+  const QPointF global = viewport->mapToGlobal(QPointF(at));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  RightClick(viewport, at);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &release);
+}
+
+// A double-click with the left button on row `row` of a list: press, release, double-click and
+// release, as the platform delivers them. The row is scrolled into view first.
+inline void DoubleClickRow(QAbstractItemView* list, int row) {
+  const QModelIndex index = list->model()->index(row, 0);
+  list->scrollTo(index);
+  QWidget* viewport = list->viewport();
+  const QPointF at = QPointF(list->visualRect(index).center());
+  const QPointF global = viewport->mapToGlobal(at);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                            QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+  }
 }
 
 // One tick of `timer`; nothing when it is not running.

@@ -430,6 +430,36 @@ TEST_F(Bindings, TitleKeyReleaseWithoutAnEditStoresNothing) {
   EXPECT_EQ(written, 2);
 }
 
+// A page's own title rule stores each edit in place of the plain one; the binding still shows the
+// title, stores nothing without an edit and nothing while no title is bound.
+TEST_F(Bindings, TitleFieldMayStoreByThePagesTitleRule) {
+  TitleField field;
+  std::vector<std::u32string> typed;
+  auto title = [this]() -> std::span<Byte> {
+    if (record < 0 || record > 900) return {};
+    return std::span<Byte>(image.DataPst[static_cast<std::size_t>(record)]).subspan(176, 16);
+  };
+  auto* binding = new TitleBinding(&field, title, [&](std::u32string_view text) { typed.emplace_back(text); });
+  const std::string stored = "Preset.001      ";
+  std::copy(stored.begin(), stored.end(), image.DataPst[0].begin() + 176);
+  const auto before = image.DataPst[0];
+  binding->refresh();
+  EXPECT_EQ(field.text(), "Preset.001");
+  QTest::keyClick(&field, Qt::Key_Shift);
+  EXPECT_TRUE(typed.empty());
+
+  QTest::keyClick(&field, Qt::Key_End);
+  QTest::keyClick(&field, Qt::Key_Backspace);
+  ASSERT_EQ(typed.size(), 1u);
+  EXPECT_EQ(typed[0], U"Preset.00");
+  EXPECT_EQ(image.DataPst[0], before) << "the page's rule alone stores";
+
+  record = 901;
+  binding->refresh();
+  QTest::keyClick(&field, Qt::Key_A);
+  EXPECT_EQ(typed.size(), 1u);
+}
+
 // The displaying flag is 1 inside the scope and gets back its previous value on every way out, so
 // a refill nested in another leaves the outer one's flag set.
 TEST(DisplayingScope, HoldsTheFlagForItsScopeAndRestoresItOnEveryWayOut) {

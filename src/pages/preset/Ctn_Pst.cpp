@@ -1,12 +1,13 @@
 // The page's display: the whole refill, the refill after a new selection, and the shell's
 // refreshes after edits on other pages.
 #include "pages/preset/Ctn_Pst.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/Look.h"
 
 namespace zv {
 
 void Ctn_Pst::DisplayInitial(std::int64_t n) {
-  state_.PstDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.PstDisplaying);
   state_.RowPst = (n >= 0 && n < preset::kListRows) ? n : 0;
   state_.RowMidi = 0;
   // The number column is the same for every image: it is built once, the titles each time.
@@ -19,7 +20,6 @@ void Ctn_Pst::DisplayInitial(std::int64_t n) {
   UncheckHoldSet();
   FillPstLbx(state_.RowPst);
   RefillAreas();
-  state_.PstDisplaying = 0;
 }
 
 void Ctn_Pst::ResetCursors() {
@@ -35,12 +35,11 @@ void Ctn_Pst::RefreshSwitchTitle(std::int64_t row) {
 }
 
 void Ctn_Pst::RefreshDevices() {
-  state_.PstDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.PstDisplaying);
   state_.RowMidi = 0;
   FillMidiLbx();
   FillMidiDcb();
   FillXpdl();  // the pedal's device popup shows the device titles too
-  state_.PstDisplaying = 0;
 }
 
 void Ctn_Pst::RefreshRouting() { ReloadRouting(); }

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "pages/preset/Ctn_PstRouting.h"
@@ -20,6 +21,7 @@
 #include "shell/IShell.h"
 #include "shell/RecordCommands.h"
 #include "widgets/Bindings.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/ListBox.h"
 #include "widgets/PageLayout.h"
 #include "widgets/Widgets.h"
@@ -30,8 +32,8 @@ namespace test {
 struct PageProbe;
 }
 
-// The preset list: a list box on which a right-click never changes the selection and that
-// reports the end of every row drag that started in it, however it ended.
+// The preset list: a list box that reports the end of every row drag that started in it, however
+// it ended.
 class PresetListBox : public ui::ListBox {
   Q_OBJECT
  public:
@@ -41,10 +43,6 @@ class PresetListBox : public ui::ListBox {
   void rowDragEnded();
 
  protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
   void startDrag(Qt::DropActions supportedActions) override;
 };
 
@@ -276,12 +274,12 @@ class Ctn_Pst : public QWidget {
   void ShowTitleInList(std::int64_t row);
 
   bool HoldSet() const;
-  Byte* PopupByte(int offset);  // the shown preset's byte for a popup binding (Ctn_PstTitle.cpp)
+  Byte* PopupByte(int offset);  // the shown preset's byte for a pedal popup binding (Ctn_PstPedal.cpp)
   Module1& m() { return shell_.module(); }
   const Module1& m() const { return shell_.module(); }
 
   preset::PresetDrag drag_;
-  bool refreshing_ = false;  // the popup bindings are being refreshed
+  bool refreshing_ = false;  // the pedal bindings are being refreshed
   ui::TitleBinding* titleBinding_ = nullptr;
   std::vector<ui::PopupBinding*> bpmVolBindings_;  // BPM, volume A, volume B
   std::vector<ui::PopupBinding*> pedalBindings_;   // Select, then popups 2..6
@@ -317,6 +315,9 @@ class Ctn_Pst : public QWidget {
   IShell& shell_;
   State state_;
   RecordCommands* records_ = nullptr;
+  // Holds PstDisplaying while a row drag of the list runs: from its start to its drop or end,
+  // across the events between them.
+  std::optional<ui::DisplayingScope> dragging_;
 };
 
 }  // namespace zv

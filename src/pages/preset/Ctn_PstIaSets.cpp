@@ -53,11 +53,10 @@ void Ctn_Pst::Btn_PstPgUp_Action() { StepIaPage(+1); }
 void Ctn_Pst::StepIaPage(int step) {
   const std::optional<int> page = preset::StepIaPage(state_.NrPgOnPst, step);
   if (!page) return;
-  state_.PstDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.PstDisplaying);
   state_.NrPgOnPst = *page;
   UncheckHoldSet();
   FillComb();
-  state_.PstDisplaying = 0;
 }
 
 }  // namespace zv

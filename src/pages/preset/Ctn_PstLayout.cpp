@@ -1,6 +1,5 @@
 // The page's own controls as rows: places on the page, texts, fonts and looks; then their wiring
 // and their bindings to the shown preset's bytes.
-#include <QMouseEvent>
 #include <QPalette>
 
 #include "pages/preset/Ctn_Pst.h"
@@ -27,41 +26,6 @@ using Row = ui::LayoutRow<Ctn_Pst>;
 // ---- PresetListBox ------------------------------------------------------------------------------
 
 PresetListBox::PresetListBox(QWidget* parent) : ui::ListBox(2, parent) {}
-
-// The view would select the row under a right press; the context menu acts on the shown preset,
-// so the right button never reaches the selection. The events are left unaccepted, so the
-// context menu still follows them.
-void PresetListBox::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::RightButton) {
-    e->ignore();
-    return;
-  }
-  ui::ListBox::mousePressEvent(e);
-}
-
-void PresetListBox::mouseMoveEvent(QMouseEvent* e) {
-  if (e->buttons() & Qt::RightButton) {
-    e->ignore();
-    return;
-  }
-  ui::ListBox::mouseMoveEvent(e);
-}
-
-void PresetListBox::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::RightButton) {
-    e->ignore();
-    return;
-  }
-  ui::ListBox::mouseReleaseEvent(e);
-}
-
-void PresetListBox::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() == Qt::RightButton) {
-    e->ignore();
-    return;
-  }
-  ui::ListBox::mouseDoubleClickEvent(e);
-}
 
 void PresetListBox::startDrag(Qt::DropActions supportedActions) {
   ui::ListBox::startDrag(supportedActions);  // returns when the drag has ended
@@ -199,6 +163,7 @@ void Ctn_Pst::StyleControls() {
   Lbx_PstPst->setDragReorder(true);
   Lbx_PstPst->fitWholeRows();
   Lbx_PstPst->setRowMustStaySelected(true);
+  Lbx_PstPst->setRightClickSelects(true);  // the menu acts on the preset under the pointer
   Lbx_PstPst->setCellPainter([this](int, int, bool selected) {
     return ui::CellColors{ui::Color(preset::RowBackground(selected, drag_.over)),
                           ui::Color(preset::RowTextColour(selected))};

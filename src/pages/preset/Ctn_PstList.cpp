@@ -5,16 +5,16 @@
 #include "model/RecordCopy.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/preset/PresetListRules.h"
+#include "widgets/DisplayingScope.h"
 
 namespace zv {
 
 void Ctn_Pst::Lbx_PstPst_Change(int row) {
   if (row < 0 || row >= Lbx_PstPst->rowCount() || state_.PstDisplaying != 0) return;
-  state_.PstDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.PstDisplaying);
   state_.RowPst = row;
   ShowSelected(true);
   shell_.RecallPst(state_.RowPst);
-  state_.PstDisplaying = 0;
 }
 
 void Ctn_Pst::SetUpRecordCommands() {
@@ -29,9 +29,8 @@ void Ctn_Pst::SetUpRecordCommands() {
   };
   setup.write.run = [](RecordOperation& op) { op.Write(AreaPst, op.record()); };
   setup.setDefault = [this] {
-    state_.PstDisplaying = 1;
+    const ui::DisplayingScope displaying(state_.PstDisplaying);
     MakeDefault(state_.RowPst);
-    state_.PstDisplaying = 0;
   };
   setup.copyKind = KindPst;
   setup.copyTimerName = "Tmr_CopyPst";
@@ -42,11 +41,10 @@ void Ctn_Pst::SetUpRecordCommands() {
 
 void Ctn_Pst::ShowReadPreset(std::int64_t row) {
   shell_.ReadTtl();
-  state_.PstDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.PstDisplaying);
   ShowTitleInList(row);
   if (state_.RowPst == row) ShowSelected(true);
   shell_.ChangePstTtl(row);
-  state_.PstDisplaying = 0;
 }
 
 void Ctn_Pst::MakeDefault(std::int64_t row) {
@@ -81,7 +79,7 @@ void Ctn_Pst::SyncDragState() {
 
 void Ctn_Pst::Lbx_PstPst_DragRow(int row) {
   if (!preset::DragRow(drag_, row)) return;
-  state_.PstDisplaying = 1;  // until the drag ends, selections neither refill nor recall
+  dragging_.emplace(state_.PstDisplaying);  // until the drag ends, selections neither refill nor recall
   SyncDragState();
 }
 
@@ -104,14 +102,14 @@ void Ctn_Pst::Lbx_PstPst_DropObjectOnRow(int, int toRow) {
     DisplayInitial(out.row);
     for (int r = out.first; r <= out.last && r < layout::pst::kPresets; ++r) shell_.ChangePstTtl(r);
   }
-  state_.PstDisplaying = 0;
+  dragging_.reset();
 }
 
 void Ctn_Pst::Lbx_PstPst_DragEnded() {
   if (!drag_.running) return;  // dropped on the list: already handled
   preset::DragEnded(drag_);
   SyncDragState();
-  state_.PstDisplaying = 0;
+  dragging_.reset();
 }
 
 }  // namespace zv

@@ -128,10 +128,9 @@ void Ctn_Pst::FillMidiDcb() {
 
 void Ctn_Pst::Lbx_PstMidi_Change(int row) {
   if (row < 0 || row >= Lbx_PstMidi->rowCount() || state_.PstDisplaying != 0) return;
-  state_.PstDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.PstDisplaying);
   state_.RowMidi = row;
   FillMidiDcb();
-  state_.PstDisplaying = 0;
 }
 
 void Ctn_Pst::Dcb_PstMidi1_SelectionChanged(int row) { StorePstMidiChoice(0, row); }
@@ -147,11 +146,10 @@ void Ctn_Pst::StorePstMidiChoice(int popup, int row) {
   const midi::Redraw redraw =
       midi::StorePstChoice(PstMidiMessage(state_.RowMidi), popup, pstMidiRows_[n][static_cast<std::size_t>(row)].value);
   if (redraw == midi::Redraw::kNothing) return;
-  state_.PstDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.PstDisplaying);
   PartMidiLbx(state_.RowMidi);
   // A new type sets the popups up anew; a new device of a program change renumbers its programs.
   if (redraw == midi::Redraw::kRowAndPopups) FillMidiDcb();
-  state_.PstDisplaying = 0;
 }
 
 }  // namespace zv

@@ -8,6 +8,13 @@
 
 namespace zv {
 
+Byte* Ctn_Pst::PopupByte(int offset) {
+  // A popup's choice while the page is busy (a refill, a row drag) writes nothing; its refresh
+  // still reads the byte.
+  if (state_.PstDisplaying != 0 && !refreshing_) return nullptr;
+  return ui::ByteAt(m().DataPst, state_.RowPst, offset);
+}
+
 void Ctn_Pst::BindPedal() {
   const auto byteOf = [this](int offset) { return [this, offset] { return PopupByte(offset); }; };
   // Select writes its byte, then the rule resets the other five and the box is refilled.

@@ -6,35 +6,36 @@
 
 namespace zv {
 
-Byte* Ctn_Pst::PopupByte(int offset) {
-  // A popup's choice while the page is busy (a refill, a row drag) writes nothing; its refresh
-  // still reads the byte.
-  if (state_.PstDisplaying != 0 && !refreshing_) return nullptr;
-  return ui::ByteAt(m().DataPst, state_.RowPst, offset);
-}
-
 void Ctn_Pst::BindTitleBpmVol() {
-  // Each binding finds its byte in the shown preset when asked; a refresh never writes.
-  const auto byteOf = [this](int offset) { return [this, offset] { return PopupByte(offset); }; };
+  // Each binding asks the rules about the shown preset when it is refreshed or chosen; a choice
+  // while the page is busy writes nothing.
   titleBinding_ = new ui::TitleBinding(
       Txf_PstPstTtl, [this] { return layout::TitleField(m(), AreaPst, state_.RowPst); },
-      [this] {
-        preset::StorePresetTitle(m(), state_.RowPst, ui::ToCodePoints(Txf_PstPstTtl->text()));
+      [this](std::u32string_view typed) {
+        preset::StorePresetTitle(m(), state_.RowPst, typed);
         ShowTitleInList(state_.RowPst);
         shell_.ChangePstTtl(state_.RowPst);
       });
 
-  bpmVolBindings_ = {
-      new ui::PopupBinding(Dcb_PstBpm, byteOf(layout::pst::kTempo), [] { return preset::BpmChoices(); }),
-      new ui::PopupBinding(Dcb_PstVol1, byteOf(layout::pst::kVolA), [] { return preset::VolumeChoices(); }),
-      new ui::PopupBinding(Dcb_PstVol2, byteOf(layout::pst::kVolB), [] { return preset::VolumeChoices(); }),
-  };
+  bpmVolBindings_.push_back(new ui::PopupBinding(
+      Dcb_PstBpm,
+      {.rows = [] { return preset::BpmChoices(); },
+       .shownRow = [this] { return preset::BpmRow(m(), state_.RowPst); },
+       .store = [this](int row) { return state_.PstDisplaying == 0 && preset::StoreBpm(m(), state_.RowPst, row); }}));
+  for (const int volume : {preset::kVolA, preset::kVolB}) {
+    bpmVolBindings_.push_back(new ui::PopupBinding(
+        volume == preset::kVolA ? Dcb_PstVol1 : Dcb_PstVol2,
+        {.rows = [] { return preset::VolumeChoices(); },
+         .shownRow = [this, volume] { return preset::VolumeRow(m(), state_.RowPst, volume); },
+         .store =
+             [this, volume](int row) {
+               return state_.PstDisplaying == 0 && preset::StoreVolume(m(), state_.RowPst, volume, row);
+             }}));
+  }
 }
 
 void Ctn_Pst::FillBpmVol() {
-  refreshing_ = true;
   for (ui::PopupBinding* binding : bpmVolBindings_) binding->refresh();
-  refreshing_ = false;
 }
 
 }  // namespace zv

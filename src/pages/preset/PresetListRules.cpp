@@ -5,6 +5,7 @@
 #include "model/Defaults.h"
 #include "model/Helpers.h"
 #include "model/Layout.h"
+#include "model/ListMove.h"
 
 namespace zv::preset {
 
@@ -43,17 +44,6 @@ void MakeDefault(Module1& m, std::int64_t row) {
   RebuildTitle(m, static_cast<int>(row));
 }
 
-bool MovePreset(DeviceImage& image, std::int64_t from, std::int64_t to) {
-  if (!InRange(from, kListRows) || !InRange(to, kListRows)) return false;
-  const auto first = image.DataPst.begin();
-  if (from < to) {
-    std::rotate(first + from, first + from + 1, first + to + 1);
-  } else if (from > to) {
-    std::rotate(first + to, first + from, first + from + 1);
-  }
-  return true;
-}
-
 bool DragRow(PresetDrag& drag, std::int64_t row) {
   if (!InRange(row, kListRows)) return false;
   drag.running = true;
@@ -82,11 +72,12 @@ DropOutcome DropObjectOnRow(Module1& m, PresetDrag& drag) {
   out.row = drag.dropRow;
   const bool started = drag.running;
   DragEnded(drag);
-  if (!started || drag.dragRow == drag.dropRow) return out;
-  if (!MovePreset(m, drag.dragRow, drag.dropRow)) return out;
+  if (!started) return out;
+  const ListMove move = MoveItem(std::span(m.DataPst), 1, drag.dragRow, drag.dropRow);
+  if (!move.moved) return out;
   out.moved = true;
-  out.first = std::min(drag.dragRow, drag.dropRow);
-  out.last = std::max(drag.dragRow, drag.dropRow);
+  out.first = move.first;
+  out.last = move.last;
   for (int r = 0; r < kListRows; ++r) RebuildTitle(m, r);
   return out;
 }

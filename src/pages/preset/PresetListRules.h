@@ -34,11 +34,6 @@ std::uint32_t RowTextColour(bool selected);
 // preset) and its title table entry follows. Nothing for another row.
 void MakeDefault(Module1& m, std::int64_t row);
 
-// Moves record `from` to place `to` (both 0..900), shifting the records between them by one
-// towards `from`; every row takes part, the global preset row included. Returns false and moves
-// nothing when either lies outside 0..900.
-bool MovePreset(DeviceImage& image, std::int64_t from, std::int64_t to);
-
 // Drag state of the preset list.
 struct PresetDrag {
   bool running = false;  // a row drag that started in the list has not ended: the page is busy
@@ -67,7 +62,8 @@ struct DropOutcome {
   int first = 0;       // rows whose record changed
   int last = -1;
 };
-// Drop: moves record dragRow to dropRow and rebuilds TtlPst; nothing when both are equal or when
+// Drop: moves record dragRow to dropRow (the model's list move over all 901 rows, the global preset
+// row included) and rebuilds TtlPst; nothing when both are equal or when
 // no drag started in the list. Every flag is cleared.
 DropOutcome DropObjectOnRow(Module1& m, PresetDrag& drag);
 

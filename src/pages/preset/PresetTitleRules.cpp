@@ -41,10 +41,11 @@ int BpmRow(const DeviceImage& image, std::int64_t record) {
   return layout::bpm::Row(image.DataPst[record][layout::pst::kTempo]);
 }
 
-void StoreBpm(DeviceImage& image, std::int64_t record, std::int64_t row) {
+bool StoreBpm(DeviceImage& image, std::int64_t record, std::int64_t row) {
   const int code = layout::bpm::Code(row);
-  if (!IsRecord(record) || code < 0) return;
+  if (!IsRecord(record) || code < 0) return false;
   image.DataPst[record][layout::pst::kTempo] = static_cast<Byte>(code);
+  return true;
 }
 
 Choices VolumeChoices() {
@@ -60,9 +61,10 @@ int VolumeRow(const DeviceImage& image, std::int64_t record, int volume) {
   return InRange(index, layout::vol::kRows) ? index : -1;
 }
 
-void StoreVolume(DeviceImage& image, std::int64_t record, int volume, std::int64_t row) {
-  if (!IsRecord(record) || !IsVolume(volume) || !InRange(row, layout::vol::kRows)) return;
+bool StoreVolume(DeviceImage& image, std::int64_t record, int volume, std::int64_t row) {
+  if (!IsRecord(record) || !IsVolume(volume) || !InRange(row, layout::vol::kRows)) return false;
   image.DataPst[record][VolumeByte(volume)] = static_cast<Byte>(row);
+  return true;
 }
 
 }  // namespace zv::preset

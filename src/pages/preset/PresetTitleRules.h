@@ -20,8 +20,8 @@ std::string StorePresetTitle(Module1& m, std::int64_t record, std::u32string_vie
 Choices BpmChoices();
 // Row of record's BPM code (byte 111); -1 for a code outside 39..211 or another record.
 int BpmRow(const DeviceImage& image, std::int64_t record);
-// The chosen row's code into byte 111; nothing for a row outside 0..172 or another record.
-void StoreBpm(DeviceImage& image, std::int64_t record, std::int64_t row);
+// The chosen row's code into byte 111; nothing (false) for a row outside 0..172 or another record.
+bool StoreBpm(DeviceImage& image, std::int64_t record, std::int64_t row);
 
 inline constexpr int kVolA = 0;  // Volume.A, byte 32
 inline constexpr int kVolB = 1;  // Volume.B, byte 33
@@ -31,8 +31,8 @@ Choices VolumeChoices();
 // Row of the volume index of volume 0 (A) or 1 (B); -1 for an index above 127 or another
 // record or volume.
 int VolumeRow(const DeviceImage& image, std::int64_t record, int volume);
-// The chosen row into byte 32 (A) or 33 (B); nothing for a row outside 0..127 or another record
-// or volume.
-void StoreVolume(DeviceImage& image, std::int64_t record, int volume, std::int64_t row);
+// The chosen row into byte 32 (A) or 33 (B); nothing (false) for a row outside 0..127 or another
+// record or volume.
+bool StoreVolume(DeviceImage& image, std::int64_t record, int volume, std::int64_t row);
 
 }  // namespace zv::preset

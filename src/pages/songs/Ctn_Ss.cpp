@@ -3,10 +3,9 @@
 // while they select rows.
 #include "pages/songs/Ctn_Ss.h"
 
-#include <algorithm>
-
 #include "pages/songs/SetlistRules.h"
 #include "pages/songs/SongRules.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/Look.h"
 
 namespace zv {
@@ -61,16 +60,11 @@ void Ctn_Ss::FillPositions(std::int64_t setlist) {
 void Ctn_Ss::FillSetlists() { FillRows(Lbx_SsSet, songs::SetlistRows(shell_.module())); }
 
 void Ctn_Ss::SelectEntryPreset(std::int64_t entry) {
-  const std::int64_t p = layout::InRange(entry, static_cast<int>(state_.NrPstInSng.size()))
-                             ? state_.NrPstInSng[static_cast<std::size_t>(entry)]
-                             : -1;
-  Lbx_SsAvPst->selectRow(songs::IsListedPreset(p) ? static_cast<int>(p) : -1);
+  Lbx_SsAvPst->selectRow(songs::ListedPreset(shell_.module(), state_.RowSng, entry));
 }
 
 void Ctn_Ss::SelectPositionSong(std::int64_t position) {
-  const std::int64_t s =
-      layout::InRange(position, songs::kPositions) ? state_.NrSngInSet[static_cast<std::size_t>(position)] : -1;
-  Lbx_SsAvSng->selectRow(songs::IsListedSong(s) ? static_cast<int>(s) : -1);
+  Lbx_SsAvSng->selectRow(songs::ListedSong(shell_.module(), state_.RowSet, position));
 }
 
 void Ctn_Ss::ShowSongTitleField() { songTitle_->refresh(); }
@@ -84,13 +78,11 @@ void Ctn_Ss::ShowSongTitle(std::int64_t song) {
   SetCell(Lbx_SsSng, static_cast<int>(song), 1, title);
   SetCell(Lbx_SsAvSng, static_cast<int>(song), 1, title);
   const QString position = Text(songs::PositionText(m, song));
-  for (int p = 0; p < songs::kPositions; ++p) {
-    if (state_.NrSngInSet[static_cast<std::size_t>(p)] == song) SetCell(Lbx_SsSngInSet, p, 1, position);
-  }
+  for (int p : songs::PositionsOfSong(m, state_.RowSet, song)) SetCell(Lbx_SsSngInSet, p, 1, position);
 }
 
 void Ctn_Ss::DisplayInitial() {
-  state_.SsDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.SsDisplaying);
   state_.RowSng = 0;
   state_.RowPstInSng = 0;
   state_.RowSet = 0;
@@ -109,7 +101,6 @@ void Ctn_Ss::DisplayInitial() {
   Lbx_SsSngInSet->selectRow(0);
   SelectEntryPreset(0);
   SelectPositionSong(0);
-  state_.SsDisplaying = 0;
 }
 
 void Ctn_Ss::ResetCursors() {
@@ -122,7 +113,7 @@ void Ctn_Ss::ResetCursors() {
 }
 
 void Ctn_Ss::DisplaySng(std::int64_t song) {
-  state_.SsDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.SsDisplaying);
   song = Clamped(song, songs::kSongs);
   FillSongLists();
   FillEntries(song);
@@ -137,22 +128,20 @@ void Ctn_Ss::DisplaySng(std::int64_t song) {
   Lbx_SsPstInSng->selectRow(0);
   SelectEntryPreset(0);
   SelectPositionSong(position);
-  state_.SsDisplaying = 0;
 }
 
 void Ctn_Ss::DisplayPis(std::int64_t entry) {
-  state_.SsDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.SsDisplaying);
   FillEntries(state_.RowSng);
   entry = Clamped(entry, songs::EntryCount(shell_.module()));
   state_.RowPstInSng = entry;
   bpm_->refresh();
   Lbx_SsPstInSng->selectRow(static_cast<int>(entry));
   SelectEntryPreset(entry);
-  state_.SsDisplaying = 0;
 }
 
 void Ctn_Ss::DisplaySet(std::int64_t setlist) {
-  state_.SsDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.SsDisplaying);
   setlist = Clamped(setlist, songs::kSetlists);
   FillSetlists();
   FillPositions(setlist);
@@ -162,17 +151,15 @@ void Ctn_Ss::DisplaySet(std::int64_t setlist) {
   Lbx_SsSet->selectRow(static_cast<int>(setlist));
   Lbx_SsSngInSet->selectRow(0);
   SelectPositionSong(0);
-  state_.SsDisplaying = 0;
 }
 
 void Ctn_Ss::DisplaySis(std::int64_t position) {
-  state_.SsDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.SsDisplaying);
   FillPositions(state_.RowSet);
   position = Clamped(position, songs::kPositions);
   state_.RowSngInSet = position;
   Lbx_SsSngInSet->selectRow(static_cast<int>(position));
   SelectPositionSong(position);
-  state_.SsDisplaying = 0;
 }
 
 void Ctn_Ss::ShowPresetTitle(std::int64_t preset) {
@@ -180,10 +167,7 @@ void Ctn_Ss::ShowPresetTitle(std::int64_t preset) {
   const Module1& m = shell_.module();
   SetCell(Lbx_SsAvPst, static_cast<int>(preset), 1, Text(m.TtlPst[static_cast<std::size_t>(preset)]));
   const QString entry = Text(songs::EntryText(m, preset));
-  const int count = std::min(Lbx_SsPstInSng->rowCount(), static_cast<int>(state_.NrPstInSng.size()));
-  for (int k = 0; k < count; ++k) {
-    if (state_.NrPstInSng[static_cast<std::size_t>(k)] == preset) SetCell(Lbx_SsPstInSng, k, 1, entry);
-  }
+  for (int k : songs::EntriesWithPreset(m, state_.RowSng, preset)) SetCell(Lbx_SsPstInSng, k, 1, entry);
 }
 
 }  // namespace zv

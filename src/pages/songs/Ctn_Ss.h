@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "pages/songs/ListMoves.h"
@@ -20,6 +21,7 @@
 #include "shell/IShell.h"
 #include "shell/RecordCommands.h"
 #include "widgets/Bindings.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/ListBox.h"
 #include "widgets/Widgets.h"
 
@@ -144,8 +146,8 @@ class Ctn_Ss : public QWidget {
   void RecallEntry(std::int64_t entry);
   void ShowSongTitleField();
   void ShowSetlistTitleField();
-  void SongTitleTyped();
-  void SetlistTitleTyped();
+  void SongTitleTyped(std::u32string_view typed);
+  void SetlistTitleTyped(std::u32string_view typed);
 
   // Record commands (Ctn_SsRecords.cpp)
   void SetUpRecordCommands();
@@ -165,6 +167,9 @@ class Ctn_Ss : public QWidget {
   ui::TitleBinding* setlistTitle_ = nullptr;
   RecordCommands* songRecords_ = nullptr;
   RecordCommands* setlistRecords_ = nullptr;
+  // Holds SsDisplaying while a row drag runs: from its start until it leaves the list or drops,
+  // across the events between them.
+  std::optional<ui::DisplayingScope> dragging_;
 };
 
 }  // namespace zv

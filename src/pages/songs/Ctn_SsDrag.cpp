@@ -23,7 +23,7 @@ Ctn_Ss::DragValues Ctn_Ss::DragOf(DragList list) {
 void Ctn_Ss::DragRow(DragList list, int row) {
   DragValues d = DragOf(list);
   d.ing = 1;
-  state_.SsDisplaying = 1;
+  dragging_.emplace(state_.SsDisplaying);  // until the drag leaves the list or drops
   d.row = row;
   // Until the list reports a position the dragged row stays where it is.
   d.drop = row;
@@ -37,7 +37,7 @@ void Ctn_Ss::DragEnter(DragList list) {
 
 void Ctn_Ss::DragExit(DragList list) {
   DragOf(list).ing = 0;
-  state_.SsDisplaying = 0;
+  dragging_.reset();
   ListOf(list)->refreshColors();
 }
 
@@ -75,7 +75,7 @@ void Ctn_Ss::DropObjectOnRow(DragList list) {
     }
   }
   d.ing = 0;
-  state_.SsDisplaying = 0;
+  dragging_.reset();
   ListOf(list)->refreshColors();
 }
 

@@ -117,7 +117,9 @@ void Ctn_Ss::WireControls() {
   connect(Lbx_SsSngInSet, &ui::ListBox::rowSelected, this, &Ctn_Ss::Lbx_SsSngInSet_Change);
   connect(Lbx_SsAvSng, &ui::ListBox::cellDoubleClicked, this, &Ctn_Ss::Lbx_SsAvSng_DoubleClick);
 
+  // A right-click first selects the song or setlist under the pointer, then its menu opens.
   for (auto [list, records] : {std::pair{Lbx_SsSng, songRecords_}, std::pair{Lbx_SsSet, setlistRecords_}}) {
+    list->setRightClickSelects(true);
     connect(list, &ui::ListBox::contextMenuAt, records,
             [records = records](int, QPoint pos) { records->ShowMenu(pos); });
   }
@@ -134,28 +136,26 @@ void Ctn_Ss::WireControls() {
     });
   }
 
-  // A right-click opens the menu of the selected record and never moves the selection.
-  for (ui::ListBox* list : {Lbx_SsSng, Lbx_SsPstInSng, Lbx_SsAvPst, Lbx_SsSet, Lbx_SsSngInSet, Lbx_SsAvSng}) {
+  // The lists without a record menu keep their selection on a right-click.
+  for (ui::ListBox* list : {Lbx_SsPstInSng, Lbx_SsAvPst, Lbx_SsSngInSet, Lbx_SsAvSng}) {
     list->viewport()->installEventFilter(this);
   }
 
   bpm_ = new ui::PopupBinding(
       Dcb_SngBpm,
-      [this]() -> Byte* {
-        if (!layout::InRange(state_.RowPstInSng, songs::EntryCount(shell_.module()))) return nullptr;
-        return ui::ByteAt(shell_.module().DataSng, state_.RowSng,
-                          layout::sng::EntryOffset(static_cast<int>(state_.RowPstInSng)) + layout::sng::kEntryBpm);
-      },
-      [] {
-        static const Choices rows = songs::BpmChoices();
-        return rows;
-      });
+      {.rows =
+           [] {
+             static const Choices rows = songs::BpmChoices();
+             return rows;
+           },
+       .shownRow = [this] { return songs::BpmRow(shell_.module(), state_.RowSng, state_.RowPstInSng); },
+       .store = [this](int row) { return songs::StoreBpm(shell_.module(), state_.RowSng, state_.RowPstInSng, row); }});
   songTitle_ = new ui::TitleBinding(
       Txf_SsSngTtl, [this] { return layout::TitleField(shell_.module(), AreaSng, state_.RowSng); },
-      [this] { SongTitleTyped(); });
+      [this](std::u32string_view typed) { SongTitleTyped(typed); });
   setlistTitle_ = new ui::TitleBinding(
       Txf_SsSetTtl, [this] { return layout::TitleField(shell_.module(), AreaSet, state_.RowSet); },
-      [this] { SetlistTitleTyped(); });
+      [this](std::u32string_view typed) { SetlistTitleTyped(typed); });
 }
 
 bool Ctn_Ss::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 #include "pages/songs/SetlistRules.h"
 #include "pages/songs/SongRules.h"
 #include "shell/StatusTexts.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/Look.h"
 
 namespace zv {
@@ -23,9 +24,8 @@ void Ctn_Ss::SetUpRecordCommands() {
   };
   song.write.run = [](RecordOperation& op) { op.Write(AreaSng, op.record()); };
   song.setDefault = [this] {
-    state_.SsDisplaying = 1;
+    const ui::DisplayingScope displaying(state_.SsDisplaying);
     MakeDefaultSng(state_.RowSng);
-    state_.SsDisplaying = 0;
   };
   song.copyKind = KindSng;
   song.copyTimerName = "Tmr_CopySng";
@@ -44,9 +44,8 @@ void Ctn_Ss::SetUpRecordCommands() {
   };
   setlist.write.run = [](RecordOperation& op) { op.Write(AreaSet, op.record()); };
   setlist.setDefault = [this] {
-    state_.SsDisplaying = 1;
+    const ui::DisplayingScope displaying(state_.SsDisplaying);
     MakeDefaultSet(state_.RowSet);
-    state_.SsDisplaying = 0;
   };
   setlist.copyKind = KindSet;
   setlist.copyTimerName = "Tmr_CopySet";
@@ -57,7 +56,7 @@ void Ctn_Ss::SetUpRecordCommands() {
 
 void Ctn_Ss::ShowReadSong(std::int64_t song) {
   shell_.ReadTtl();
-  state_.SsDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.SsDisplaying);
   if (state_.RowSng == song) {
     FillEntries(song);
     Lbx_SsPstInSng->selectRow(0);
@@ -67,12 +66,11 @@ void Ctn_Ss::ShowReadSong(std::int64_t song) {
     ShowSongTitleField();
   }
   ShowSongTitle(song);
-  state_.SsDisplaying = 0;
 }
 
 void Ctn_Ss::ShowReadSetlist(std::int64_t setlist) {
   shell_.ReadTtl();
-  state_.SsDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.SsDisplaying);
   if (state_.RowSet == setlist) {
     FillPositions(setlist);
     Lbx_SsSngInSet->selectRow(0);
@@ -83,7 +81,6 @@ void Ctn_Ss::ShowReadSetlist(std::int64_t setlist) {
   Lbx_SsSet->setCell(static_cast<int>(setlist), 1,
                      ui::TitleToDisplay(shell_.module().TtlSet[static_cast<std::size_t>(setlist)]));
   shell_.ChangeSetTtl(setlist);
-  state_.SsDisplaying = 0;
 }
 
 bool Ctn_Ss::CopySong() {

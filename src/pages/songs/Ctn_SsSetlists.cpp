@@ -1,6 +1,5 @@
 // Setlist editing: select a setlist or a position, put a song into the selected position and the
 // setlist title (which the global page shows too).
-#include "model/Helpers.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/songs/SetlistRules.h"
 #include "pages/songs/SongRules.h"
@@ -28,8 +27,8 @@ void Ctn_Ss::Lbx_SsSngInSet_Change() {
 }
 
 void Ctn_Ss::Lbx_SsAvSng_DoubleClick() {
-  if (Lbx_SsAvSng->selectedRow() < 0) Lbx_SsAvSng->selectRow(Lbx_SsAvSng->rowCount() - 1);
-  const int song = Lbx_SsAvSng->selectedRow();
+  const int song = songs::PickedRow(Lbx_SsAvSng->selectedRow(), Lbx_SsAvSng->rowCount());
+  if (Lbx_SsAvSng->selectedRow() != song) Lbx_SsAvSng->selectRow(song);
   if (song < 0 || state_.SsDisplaying != 0) return;
   state_.RowAvSng = song;
   const std::int64_t position = state_.RowSngInSet;
@@ -39,14 +38,12 @@ void Ctn_Ss::Lbx_SsAvSng_DoubleClick() {
                           ui::TitleToDisplay(songs::PositionText(shell_.module(), song)));
 }
 
-// The binding has stored the typed title; the title table, the list and the global page follow.
-void Ctn_Ss::SetlistTitleTyped() {
-  Module1& m = shell_.module();
+// A title typed for the shown setlist: stored with its title table entry; the list and the global
+// page follow it.
+void Ctn_Ss::SetlistTitleTyped(std::u32string_view typed) {
   const std::int64_t setlist = state_.RowSet;
-  const auto field = layout::TitleField(m, AreaSet, setlist);
-  if (field.empty()) return;
-  m.TtlSet[static_cast<std::size_t>(setlist)] = TitleText(field);
-  Lbx_SsSet->setCell(static_cast<int>(setlist), 1, ui::TitleToDisplay(m.TtlSet[static_cast<std::size_t>(setlist)]));
+  const std::string title = songs::StoreSetlistTitle(shell_.module(), setlist, typed);
+  Lbx_SsSet->setCell(static_cast<int>(setlist), 1, ui::TitleToDisplay(title));
   shell_.ChangeSetTtl(setlist);
 }
 

@@ -1,24 +1,23 @@
 // Song editing: select a song or an entry (recalling its preset), put a preset into the selected
 // entry, its BPM code (the popup's binding) and the song title.
-#include "model/Helpers.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/songs/SetlistRules.h"
 #include "pages/songs/SongRules.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/Look.h"
 
 namespace zv {
 
 void Ctn_Ss::RecallEntry(std::int64_t entry) {
-  if (!layout::InRange(entry, static_cast<int>(state_.NrPstInSng.size()))) return;
-  const std::int64_t preset = state_.NrPstInSng[static_cast<std::size_t>(entry)];
   // A stored number past the presets names nothing the unit could call up.
-  if (songs::IsListedPreset(preset)) shell_.RecallPst(preset);
+  const int preset = songs::ListedPreset(shell_.module(), state_.RowSng, entry);
+  if (preset >= 0) shell_.RecallPst(preset);
 }
 
 void Ctn_Ss::Lbx_SsSng_Change() {
   const int row = Lbx_SsSng->selectedRow();
   if (row < 0 || state_.SsDisplaying != 0) return;
-  state_.SsDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.SsDisplaying);
   state_.RowSng = row;
   FillEntries(row);
   Lbx_SsPstInSng->selectRow(0);
@@ -27,7 +26,6 @@ void Ctn_Ss::Lbx_SsSng_Change() {
   bpm_->refresh();
   ShowSongTitleField();
   RecallEntry(0);
-  state_.SsDisplaying = 0;
 }
 
 void Ctn_Ss::Lbx_SsPstInSng_Change() {
@@ -40,8 +38,8 @@ void Ctn_Ss::Lbx_SsPstInSng_Change() {
 }
 
 void Ctn_Ss::Lbx_SsAvPst_DoubleClick() {
-  if (Lbx_SsAvPst->selectedRow() < 0) Lbx_SsAvPst->selectRow(Lbx_SsAvPst->rowCount() - 1);
-  const int preset = Lbx_SsAvPst->selectedRow();
+  const int preset = songs::PickedRow(Lbx_SsAvPst->selectedRow(), Lbx_SsAvPst->rowCount());
+  if (Lbx_SsAvPst->selectedRow() != preset) Lbx_SsAvPst->selectRow(preset);
   if (preset < 0 || state_.SsDisplaying != 0) return;
   state_.RowAvPst = preset;
   const std::int64_t entry = state_.RowPstInSng;
@@ -51,12 +49,9 @@ void Ctn_Ss::Lbx_SsAvPst_DoubleClick() {
   RecallEntry(entry);
 }
 
-// The binding has stored the typed title; the title table and the lists follow it.
-void Ctn_Ss::SongTitleTyped() {
-  Module1& m = shell_.module();
-  const auto field = layout::TitleField(m, AreaSng, state_.RowSng);
-  if (field.empty()) return;
-  m.TtlSng[static_cast<std::size_t>(state_.RowSng)] = TitleText(field);
+// A title typed for the shown song: stored with its title table entry, and the lists follow it.
+void Ctn_Ss::SongTitleTyped(std::u32string_view typed) {
+  songs::StoreSongTitle(shell_.module(), state_.RowSng, typed);
   ShowSongTitle(state_.RowSng);
 }
 

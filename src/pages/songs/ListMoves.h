@@ -1,6 +1,7 @@
 #pragma once
-// Drag-and-drop reordering of the page's four draggable lists, on the image: the dragged item goes
-// to the drop row and the items between shift one place toward the drag row.
+// Drag-and-drop reordering of the page's four draggable lists, on the image, by the model's list
+// move (model/ListMove.h): the dragged item goes to the drop row and the items between shift one
+// place toward the drag row.
 //
 // For the page: a drag start sets both the drag row and the drop row to the dragged row, so a drop
 // that had no reorder report of its own moves nothing; the drop row is clamped to the list here.
@@ -36,10 +37,6 @@ struct MoveOutcome {
   int operationModeSetlist = -1;
   bool operator==(const MoveOutcome&) const = default;
 };
-
-// Moves `itemBytes`-byte item `from` of `items` to row `to` (rows = items.size() / itemBytes); `to`
-// is clamped to the rows. Nothing for `from` outside the rows or equal to the clamped `to`.
-MoveOutcome MoveItem(std::span<Byte> items, int itemBytes, std::int64_t from, std::int64_t to);
 
 // The four moves. Song and setlist moves rebuild their whole title table (TtlSng, TtlSet); entry
 // and position moves change only the bytes of the items between the two rows of record `record`

@@ -133,6 +133,7 @@ Choices BpmChoices() {
 }
 
 int BpmRow(const DeviceImage& image, std::int64_t song, std::int64_t entry) {
+  if (!layout::InRange(entry, EntryCount(image))) return -1;
   const int code = EntryBpm(image, song, entry);
   return code < 0 ? -1 : bpm::Row(code);
 }

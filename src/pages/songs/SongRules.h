@@ -73,7 +73,8 @@ std::vector<int> EntriesWithPreset(const DeviceImage& image, std::int64_t song, 
 std::string BpmText(std::int64_t code);
 // The popup's 173 rows, each with its code: row r stands for code r + 39.
 Choices BpmChoices();
-// Popup row of the BPM code of entry k of song s; -1 when no row stands for it.
+// Popup row of the BPM code of entry k of song s; -1 when no row stands for it or k lies outside
+// the entries in use.
 int BpmRow(const DeviceImage& image, std::int64_t song, std::int64_t entry);
 // Stores the code of popup row `row` (0..172) in entry k of song s. Writes nothing and returns
 // false for a row without a code, a song outside 0..899 or an entry outside the entries in use.

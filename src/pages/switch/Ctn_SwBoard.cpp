@@ -5,6 +5,7 @@
 #include "model/RecordCopy.h"
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/switch/SwitchBoard.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/Look.h"
 
 namespace zv {
@@ -26,7 +27,7 @@ void Ctn_Sw::DisplayInitial() {
   state_.NorHld = 0;
   state_.RowAud = 0;
   state_.RowMidi = 0;
-  state_.SwDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.SwDisplaying);
   state_.AddSw = 0;
   LoadShownBlock();
 
@@ -57,7 +58,6 @@ void Ctn_Sw::DisplayInitial() {
   DisplayProp();
   DisplayAud();
   DisplayMidi();
-  state_.SwDisplaying = 0;
 }
 
 void Ctn_Sw::ResetCursors() {
@@ -87,13 +87,12 @@ void Ctn_Sw::DisplaySw(std::int64_t n) {
 }
 
 void Ctn_Sw::RedrawSelected() {
-  state_.SwDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.SwDisplaying);
   DisplaySw(state_.PressSw);
   DisplayProp();
   DisplayAud();
   DisplayMidi();
   SelTxf_SwSw[state_.PressSw]->setFocus(Qt::OtherFocusReason);
-  state_.SwDisplaying = 0;
 }
 
 void Ctn_Sw::ActSw(std::int64_t n) {

@@ -6,6 +6,7 @@
 #include "pages/switch/SwitchAudio.h"
 #include "pages/switch/SwitchMidiList.h"
 #include "widgets/Bindings.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/Look.h"
 
 namespace zv {
@@ -50,11 +51,10 @@ void Ctn_Sw::Dcb_SwProp1_SelectionChanged(int row) {
   state_.RowMidi = 0;
   state_.AddSw = sw::SwitchRecord(state_.NrPgOnSw, state_.PressSw);
   LoadShownBlock();
-  state_.SwDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.SwDisplaying);
   DisplayProp();
   DisplayAud();
   DisplayMidi();
-  state_.SwDisplaying = 0;
 }
 
 void Ctn_Sw::Dcb_SwProp2_SelectionChanged(int row) {
@@ -64,12 +64,11 @@ void Ctn_Sw::Dcb_SwProp2_SelectionChanged(int row) {
   state_.AddSw = sw::SwitchRecord(state_.NrPgOnSw, state_.PressSw);
   if (!sw::StoreAction(shell_.module(), state_.AddSw, Hold(), row)) return;
   LoadShownBlock();
-  state_.SwDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.SwDisplaying);
   DisplayProp();
   DisplayAud();
   DisplayMidi();
   shell_.ChangeSwTtl(state_.AddSw);
-  state_.SwDisplaying = 0;
 }
 
 void Ctn_Sw::Dcb_SwProp3_SelectionChanged(int row) {

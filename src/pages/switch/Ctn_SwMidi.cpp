@@ -6,18 +6,18 @@
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/switch/SwitchMidiList.h"
 #include "widgets/Bindings.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/Look.h"
 
 namespace zv {
 
 void Ctn_Sw::RefreshDevices() {
-  state_.SwDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.SwDisplaying);
   if (midi::SwListOn(state_.TypeSw)) {
     state_.RowMidi = 0;
     FillMidiLbx();
     FillMidiDcb();
   }
-  state_.SwDisplaying = 0;
 }
 
 void Ctn_Sw::DisplayMidi() {
@@ -65,9 +65,10 @@ void Ctn_Sw::Lbx_SwMidi_Change(int row) {
   block.action = static_cast<int>(state_.TypeSw);
   if (sw::PickedMidiRow(block, row) < 0) return;
   state_.RowMidi = row;
-  state_.SwDisplaying = 1;
-  FillMidiDcb();
-  state_.SwDisplaying = 0;
+  {
+    const ui::DisplayingScope displaying(state_.SwDisplaying);
+    FillMidiDcb();
+  }
   Lbx_SwMidi->refreshColors();
 }
 
@@ -83,9 +84,8 @@ void Ctn_Sw::Dcb_SwMidi_SelectionChanged(int popup, int row) {
   std::copy(msg.begin(), msg.end(), state_.DataSwMidi[state_.RowMidi].begin());
   PartMidiLbx();
   if (redraw == midi::Redraw::kRowAndPopups) {
-    state_.SwDisplaying = 1;
+    const ui::DisplayingScope displaying(state_.SwDisplaying);
     FillMidiDcb();
-    state_.SwDisplaying = 0;
   }
 }
 

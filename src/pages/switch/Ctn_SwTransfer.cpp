@@ -9,6 +9,7 @@
 
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/switch/SwitchBoard.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/Look.h"
 
 namespace zv {
@@ -35,9 +36,8 @@ void Ctn_Sw::SetUpRecordCommands() {
     RedrawSelected();
   };
   setup.setDefault = [this] {
-    state_.SwDisplaying = 1;
+    const ui::DisplayingScope displaying(state_.SwDisplaying);
     MakeDefault(state_.PressSw);
-    state_.SwDisplaying = 0;
   };
   setup.copyKind = KindSw;
   setup.copyTimerName = "Tmr_CopySw";
@@ -69,7 +69,7 @@ void Ctn_Sw::ShowRead(const RecordOperation& op) {
   const std::int64_t row = op.record();
   const std::int64_t page = row / sw::kSwitches;
   const std::int64_t swi = row % sw::kSwitches;
-  state_.SwDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.SwDisplaying);
   // A whole redisplay while the read waited would have left another switch shown.
   if (state_.NrPgOnSw == page && state_.PressSw == swi) {
     state_.NorHld = 0;
@@ -91,7 +91,6 @@ void Ctn_Sw::ShowRead(const RecordOperation& op) {
     field->setFocus(Qt::OtherFocusReason);
   }
   shell_.ChangeSwTtl(row);
-  state_.SwDisplaying = 0;
 }
 
 void Ctn_Sw::ActWrite(RecordOperation& op) {

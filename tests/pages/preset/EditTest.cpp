@@ -44,6 +44,23 @@ TEST_F(PresetEdit, TitleKeyReleaseStoresTheTitleByTheTitleRule) {
   EXPECT_EQ(m().DataPst[7][176], 'P');
 }
 
+// A key release that leaves the shown title as it was stores nothing: a title centred with leading
+// blanks or holding a character the title rule would replace stays as the unit or a file gave it.
+TEST_F(PresetEdit, TitleKeyReleasesWithoutAnEditLeaveTheTitleAsItWas) {
+  const std::string title = "  Cent|red\xE9    ";
+  std::copy(title.begin(), title.end(), m().DataPst[6].begin() + 176);
+  main->DisplayLoad();
+  Select(6);
+  const DeviceImage before = m();
+  ui::TitleField* field = page().Txf_PstPstTtl;
+  for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_End, Qt::Key_Return}) QTest::keyClick(field, key);
+  QTest::keyRelease(field, Qt::Key_Return);  // Return pressed on a popup row or a menu item
+  EXPECT_TRUE(static_cast<const DeviceImage&>(m()) == before);
+
+  QTest::keyClick(field, Qt::Key_Backspace);
+  EXPECT_EQ(StoredTitle(6), "Cent*red        ");
+}
+
 TEST_F(PresetEdit, TitleOfTheGlobalPresetChangesOnlyItsOwnRecord) {
   Select(900);
   const DeviceImage before = m();

@@ -6,6 +6,7 @@
 #include "PresetPageFixture.h"
 #include "model/Defaults.h"
 #include "model/Layout.h"
+#include "model/ListMove.h"
 #include "model/Titles.h"
 #include "pages/preset/PresetListRules.h"
 
@@ -160,29 +161,39 @@ TEST_F(PresetList, MenuOffersTheUnitItemsOnlyWithAUnitInNormalMode) {
   }
 }
 
-TEST_F(PresetList, RightClickNeverChangesTheSelectionAndTheMenuActsOnTheShownPreset) {
+// A right-click first makes the preset under the pointer the page's preset, as a left click does
+// (shown and recalled), and its menu then acts on that preset.
+TEST_F(PresetList, RightClickSelectsThePresetUnderThePointerAndTheMenuActsOnIt) {
   page().resize(1160, 665);
   page().show();
-  Select(2);
+  Connect(2);
+  Select(1);  // P.002, edited
+  const auto factory4 = m().DataPst[3];
+  m().DataPst[1][176] = 'Q';
+  m().DataPst[3][176] = 'Q';
+  const auto edited2 = m().DataPst[1];
+  unit.clearLog();
+
   ui::ListBox* list = page().Lbx_PstPst;
-  const QRect other = list->visualRect(list->model()->index(5, 1));
-  ASSERT_TRUE(other.isValid());
-  QTest::mousePress(list->viewport(), Qt::RightButton, {}, other.center());
-  QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, other.center());
-  EXPECT_EQ(list->selectedRow(), 2);
-  EXPECT_EQ(state().RowPst, 2);
-
-  m().DataPst[2][176] = 'Q';
-  m().DataPst[5][176] = 'Q';
   prompter.menuAnswers.push_back("Set to Default");
-  QContextMenuEvent event(QContextMenuEvent::Mouse, other.center(), list->viewport()->mapToGlobal(other.center()));
-  QApplication::sendEvent(list->viewport(), &event);
-  EXPECT_EQ(m().DataPst[2][176], 'P');  // the shown preset was reset
-  EXPECT_EQ(m().DataPst[5][176], 'Q');  // the row under the pointer was not
-  EXPECT_EQ(list->selectedRow(), 2);
+  RightClickRow(list, 3);  // P.004
+  EXPECT_EQ(list->selectedRow(), 3);
+  EXPECT_EQ(state().RowPst, 3);
+  EXPECT_EQ(page().Txf_PstPstTtl->text(), "Preset.004");
+  ASSERT_EQ(unit.count(RequestKind::Recall), 1u);
+  EXPECT_EQ(unit.requests().back().record, 3);
+  EXPECT_EQ(m().DataPst[3], factory4) << "the preset right-clicked was reset";
+  EXPECT_EQ(m().DataPst[1], edited2) << "the preset selected before was not";
+  EXPECT_EQ(Status(), "Default completed.");
 
-  // A left click still selects.
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, other.center());
+  // A right-click on the selected row opens its menu and changes nothing else; a left click still
+  // selects.
+  unit.clearLog();
+  prompter.menuAnswers.push_back("");
+  RightClickRow(list, 3);
+  EXPECT_EQ(unit.count(RequestKind::Recall), 0u);
+  EXPECT_EQ(prompter.texts(Kind::Menu).size(), 2);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(5, 1)).center());
   EXPECT_EQ(state().RowPst, 5);
 }
 
@@ -310,7 +321,7 @@ TEST_F(PresetList, DragMovesRecordsAndKeepsTheListTheTitlesAndThePageInStep) {
     Select(c.from);
     unit.clearLog();
     DeviceImage expect = m();
-    preset::MovePreset(expect, c.from, c.to);
+    MoveItem(std::span(expect.DataPst), 1, c.from, c.to);
 
     page().Lbx_PstPst_DragRow(c.from);
     EXPECT_EQ(state().DragPstIng, 1);

@@ -10,6 +10,7 @@
 
 #include "model/Helpers.h"
 #include "model/Layout.h"
+#include "model/ListMove.h"
 #include "model/TestImage.h"
 #include "model/Titles.h"
 
@@ -121,7 +122,7 @@ TEST(PresetMove, RotatesTheRecordsBetween) {
     SCOPED_TRACE(testing::Message() << from << " -> " << to);
     auto m = TaggedModule();
     const auto order = Tags(*m);
-    ASSERT_TRUE(MovePreset(*m, from, to));
+    EXPECT_EQ(MoveItem(std::span(m->DataPst), 1, from, to).moved, from != to);
     EXPECT_EQ(Tags(*m), Moved(order, from, to));
   }
 }
@@ -130,7 +131,7 @@ TEST(PresetMove, RowsOutsideTheListMoveNothing) {
   auto m = TaggedModule();
   const auto before = TaggedModule();
   for (const auto& [from, to] : {std::pair<int, int>{-1, 3}, {3, -1}, {901, 3}, {3, 901}}) {
-    EXPECT_FALSE(MovePreset(*m, from, to));
+    EXPECT_FALSE(MoveItem(std::span(m->DataPst), 1, from, to).moved);
   }
   EXPECT_EQ(m->image(), before->image());
 }

@@ -47,10 +47,10 @@ class PresetPageFixture : public ::testing::Test {
   // A click on row `row` of the preset list, as the user selects it.
   void Select(int row) { page().Lbx_PstPst->selectRow(row); }
 
-  // The user picks `item` in the preset list's context menu.
+  // The user right-clicks the selected preset and picks `item` in its context menu.
   void Menu(const QString& item) {
     prompter.menuAnswers.push_back(item);
-    RightClick(page().Lbx_PstPst);
+    RightClickRow(page().Lbx_PstPst, page().Lbx_PstPst->selectedRow());
   }
 
   // Types `text` over the whole title field, key by key, as the user does; each key release that

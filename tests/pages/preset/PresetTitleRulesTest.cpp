@@ -85,14 +85,14 @@ TEST(PresetBpm, ChosenRowWritesItsCode) {
     auto m = test::DefaultModule();
     auto expected = m->DataPst[900];
     expected[111] = static_cast<Byte>(code);
-    StoreBpm(*m, 900, row);
+    EXPECT_TRUE(StoreBpm(*m, 900, row));
     EXPECT_EQ(m->DataPst[900], expected) << row;
   }
   auto m = test::DefaultModule();
   const auto before = test::DefaultModule();
-  for (std::int64_t row : {-1, 173, 1000}) StoreBpm(*m, 0, row);
-  StoreBpm(*m, 901, 5);
-  StoreBpm(*m, -1, 5);
+  for (std::int64_t row : {-1, 173, 1000}) EXPECT_FALSE(StoreBpm(*m, 0, row));
+  EXPECT_FALSE(StoreBpm(*m, 901, 5));
+  EXPECT_FALSE(StoreBpm(*m, -1, 5));
   EXPECT_EQ(m->image(), before->image());
 }
 
@@ -134,15 +134,15 @@ TEST(PresetVolume, ChosenRowWritesItsOwnByteOnly) {
     m->DataPst[4][32] = m->DataPst[4][33] = 50;
     auto expected = m->DataPst[4];
     expected[c.byte] = static_cast<Byte>(c.row);
-    StoreVolume(*m, 4, c.volume, c.row);
+    EXPECT_TRUE(StoreVolume(*m, 4, c.volume, c.row));
     EXPECT_EQ(m->DataPst[4], expected) << c.volume << " " << c.row;
   }
   auto m = test::DefaultModule();
   const auto before = test::DefaultModule();
-  StoreVolume(*m, 4, kVolA, 128);
-  StoreVolume(*m, 4, kVolB, -1);
-  StoreVolume(*m, 4, 2, 5);
-  StoreVolume(*m, 901, kVolA, 5);
+  EXPECT_FALSE(StoreVolume(*m, 4, kVolA, 128));
+  EXPECT_FALSE(StoreVolume(*m, 4, kVolB, -1));
+  EXPECT_FALSE(StoreVolume(*m, 4, 2, 5));
+  EXPECT_FALSE(StoreVolume(*m, 901, kVolA, 5));
   EXPECT_EQ(m->image(), before->image());
 }
 

@@ -6,6 +6,7 @@
 #include "PresetPageFixture.h"
 #include "file/DataFile.h"
 #include "model/Defaults.h"
+#include "model/ListMove.h"
 #include "pages/preset/PresetListRules.h"
 #include "pages/transfer/Ctn_Trn.h"
 
@@ -64,7 +65,7 @@ TEST_F(PresetWorkflow, EditsReachTheUnitAndTheSavedFileHoldsExactlyThem) {
   for (int j = 0; j < 6; ++j) e.DataPst[10][104 + j] = pedal[j];
 
   Drag(10, 12);
-  preset::MovePreset(e, 10, 12);
+  MoveItem(std::span(e.DataPst), 1, 10, 12);
   ASSERT_EQ(state().RowPst, 12);
 
   Menu("Copy to");

@@ -271,12 +271,7 @@ TEST(ListMoves, SetlistMoveTellsWhetherTheOperationModeSetlistMoved) {
   EXPECT_EQ(m->TtlSet[1], "Setlist.01");
 }
 
-TEST(ListMoves, GenericMoveOnBytes) {
-  std::vector<Byte> bytes{0, 1, 2, 3, 4, 5, 6, 7, 8};  // three items of 3 bytes
-  EXPECT_EQ(MoveItem(bytes, 3, 2, 0), (MoveOutcome{true, 0, 2, 0, -1}));
-  EXPECT_EQ(bytes, (std::vector<Byte>{6, 7, 8, 0, 1, 2, 3, 4, 5}));
-  EXPECT_FALSE(MoveItem(bytes, 0, 2, 0).moved);
-  EXPECT_FALSE(MoveItem({}, 3, 0, 0).moved);
+TEST(ListMoves, ClampRow) {
   EXPECT_EQ(ClampRow(-5, 10), 0);
   EXPECT_EQ(ClampRow(10, 10), 9);
   EXPECT_EQ(ClampRow(3, 0), 0);

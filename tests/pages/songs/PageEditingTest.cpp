@@ -114,6 +114,29 @@ TEST_F(SongsEditing, ATypedSongTitleFollowsTheTitleRuleAndShowsEverywhereTheSong
   EXPECT_TRUE(spy.setTitleRefreshes.empty()) << "song titles show on this page only";
 }
 
+// Key releases that leave a shown song or setlist title as it was store nothing: a centred title or
+// one with a character the title rule would replace stays as the unit or a file gave it.
+TEST_F(SongsEditing, TitleKeyReleasesWithoutAnEditLeaveTheTitlesAsTheyWere) {
+  const std::string title = "  Cent|red\xE9    ";
+  std::copy(title.begin(), title.end(), m().DataSng[4].begin() + 48);
+  std::copy(title.begin(), title.end(), m().DataSet[3].begin() + 240);
+  main->ReadTtl();
+  page().DisplayInitial();
+  SelectSong(4);
+  SelectSetlist(3);
+  const DeviceImage before = m().image();
+  for (ui::TitleField* field : {page().Txf_SsSngTtl, page().Txf_SsSetTtl}) {
+    for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_End, Qt::Key_Return}) QTest::keyClick(field, key);
+    QTest::keyRelease(field, Qt::Key_Return);  // Return pressed on a popup row or a menu item
+  }
+  EXPECT_TRUE(m().image() == before);
+  EXPECT_TRUE(spy.setTitleRefreshes.empty());
+
+  QTest::keyClick(page().Txf_SsSetTtl, Qt::Key_Backspace);
+  EXPECT_EQ(std::string(m().DataSet[3].begin() + 240, m().DataSet[3].end()), "Cent*red        ");
+  EXPECT_EQ(spy.setTitleRefreshes, std::vector<std::int64_t>{3});
+}
+
 TEST_F(SongsEditing, SelectingASetlistRewritesItsPositionsAndSelectsTheFirst) {
   m().DataSet[6][0] = 1;
   m().DataSet[6][1] = 43;

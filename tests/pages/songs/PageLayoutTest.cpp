@@ -3,7 +3,9 @@
 #include <QTest>
 
 #include "SongsPageFixture.h"
+#include "pages/songs/SongRules.h"
 #include "pages/songs/SsTexts.h"
+#include "support_ui/Drive.h"
 #include "support_ui/WidestTitles.h"
 #include "widgets/Look.h"
 #include "widgets/PageLayout.h"
@@ -127,20 +129,36 @@ TEST_F(SongsLayout, EachListAndTitleFieldWritesItsHintAndClearsItOnLeaving) {
   }
 }
 
-TEST_F(SongsLayout, RightClickOpensTheMenuWithoutMovingTheSelection) {
+// A right-click on the song or setlist list selects the row under the pointer as a left click does,
+// then opens the menu for it; the lists without a menu keep their selection.
+TEST_F(SongsLayout, RightClickSelectsTheRowOfAMenuAndLeavesTheOtherListsAsTheyAre) {
+  Connect(2);
   for (ui::ListBox* list : {page().Lbx_SsSng, page().Lbx_SsSet}) {
     SCOPED_TRACE(list->objectName().toStdString());
     list->resize(340, 225);
-    const QPoint onRow2 = list->visualRect(list->model()->index(2, 1)).center();
+    ASSERT_NE(list->selectedRow(), 2);
+    std::vector<int> selectedWhenMenuOpened;
+    prompter.whileOpen = [&](const ScriptedPrompter::Shown&) { selectedWhenMenuOpened.push_back(list->selectedRow()); };
+    prompter.menuAnswers.push_back("");
+    RightClickRow(list, 2);
+    EXPECT_EQ(list->selectedRow(), 2);
+    EXPECT_EQ(selectedWhenMenuOpened, std::vector<int>{2});
+  }
+  prompter.whileOpen = nullptr;
+  EXPECT_EQ(st().RowSng, 2);
+  EXPECT_EQ(st().RowSet, 2);
+  EXPECT_EQ(spy.recalls.back(), songs::ListedPreset(m(), 2, 0)) << "the song's first entry is recalled";
+  EXPECT_EQ(page().Txf_SsSetTtl->text(), "Setlist.03");
+
+  for (ui::ListBox* list : {page().Lbx_SsPstInSng, page().Lbx_SsAvPst, page().Lbx_SsSngInSet, page().Lbx_SsAvSng}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    list->resize(340, 225);
     const int before = list->selectedRow();
-    ASSERT_NE(before, 2);
-    QTest::mousePress(list->viewport(), Qt::RightButton, {}, onRow2);
-    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, onRow2);
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, onRow2, list->viewport()->mapToGlobal(onRow2));
-    QApplication::sendEvent(list->viewport(), &menu);
+    ASSERT_NE(before, 1);
+    const std::size_t menus = prompter.shown.size();
+    RightClickRow(list, 1);
     EXPECT_EQ(list->selectedRow(), before);
-    ASSERT_FALSE(prompter.shown.empty());
-    EXPECT_EQ(prompter.shown.back().kind, ScriptedPrompter::Kind::Menu);
+    EXPECT_EQ(prompter.shown.size(), menus) << "no menu";
   }
 }
 

@@ -9,14 +9,14 @@ namespace {
 
 class SongsRecords : public SongsPageFixture {
  protected:
-  // A right-click on the list, and `item` chosen in its menu.
+  // A right-click on the list's selected row, and `item` chosen in its menu.
   void SongMenu(const QString& item) {
     prompter.menuAnswers.push_back(item);
-    RightClick(page().Lbx_SsSng);
+    RightClickRow(page().Lbx_SsSng, page().Lbx_SsSng->selectedRow());
   }
   void SetlistMenu(const QString& item) {
     prompter.menuAnswers.push_back(item);
-    RightClick(page().Lbx_SsSet);
+    RightClickRow(page().Lbx_SsSet, page().Lbx_SsSet->selectedRow());
   }
   // The copy dialog's answer.
   void AnswerCopy(int done, int target) {
@@ -41,12 +41,13 @@ TEST_F(SongsRecords, TheMenuOffersTheUnitOnlyInNormalMode) {
   }
   prompter.menuAnswers = {"Write to Zandorvik"};
   SelectSong(3);
-  emit page().Lbx_SsSng->contextMenuAt(7, QPoint());  // acts on the selected song, not the row clicked
+  RightClickRow(page().Lbx_SsSng, 7);  // selects song 8, then its menu acts on it
+  EXPECT_EQ(st().RowSng, 7);
   EXPECT_EQ(prompter.texts(ScriptedPrompter::Kind::Menu).back(), online);
   EXPECT_EQ(unit.count(RequestKind::WriteHeader), 1u);
   for (const Request& r : unit.requests()) {
     if (r.kind == RequestKind::WriteHeader) {
-      EXPECT_EQ(r.record, 3);
+      EXPECT_EQ(r.record, 7);
     }
   }
 }

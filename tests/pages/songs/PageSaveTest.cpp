@@ -17,11 +17,9 @@ TEST_F(SongsSave, TheSavedFileHoldsExactlyTheSongAndSetlistEdits) {
 
   // Song 3: presets 42 and 300 in its first two entries, "Same" for the second, a new title.
   ss.Lbx_SsSng->selectRow(2);
-  ss.Lbx_SsAvPst->selectRow(41);
-  ss.Lbx_SsAvPst_DoubleClick();
+  DoubleClickRow(ss.Lbx_SsAvPst, 41);
   ss.Lbx_SsPstInSng->selectRow(1);
-  ss.Lbx_SsAvPst->selectRow(299);
-  ss.Lbx_SsAvPst_DoubleClick();
+  DoubleClickRow(ss.Lbx_SsAvPst, 299);
   ss.Dcb_SngBpm->selectRow(171);
   ss.Txf_SsSngTtl->clear();
   QTest::keyClicks(ss.Txf_SsSngTtl, "Opener");
@@ -31,8 +29,7 @@ TEST_F(SongsSave, TheSavedFileHoldsExactlyTheSongAndSetlistEdits) {
 
   // Setlist 2: song 3 at its first position, a title; then dragged to the top of the setlists.
   ss.Lbx_SsSet->selectRow(1);
-  ss.Lbx_SsAvSng->selectRow(2);
-  ss.Lbx_SsAvSng_DoubleClick();
+  DoubleClickRow(ss.Lbx_SsAvSng, 2);
   ss.Txf_SsSetTtl->clear();
   QTest::keyClicks(ss.Txf_SsSetTtl, "Friday");
   auto setlist = expected->DataSet[1];

@@ -154,6 +154,8 @@ TEST(SongBpm, RowOfTheStoredCodeAndNoRowOutside) {
   }
   EXPECT_EQ(BpmRow(*m, 900, 0), -1);
   EXPECT_EQ(BpmRow(*m, 5, 12), -1);
+  m->DataSng[5][4 * 6 + 2] = 100;
+  EXPECT_EQ(BpmRow(*m, 5, 6), -1) << "entry 7 is not in use with five entries";
 }
 
 TEST(SongBpm, ChoiceWritesOnlyTheEntrysCode) {

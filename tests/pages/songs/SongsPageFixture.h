@@ -14,6 +14,7 @@
 #include "pages/songs/Ctn_Ss.h"
 #include "support/FakeTime.h"
 #include "support/UnitEmulator.h"
+#include "support_ui/Drive.h"
 #include "support_ui/ForwardingShell.h"
 #include "support_ui/PageProbe.h"
 #include "support_ui/ScriptedPrompter.h"
@@ -78,14 +79,8 @@ class SongsPageFixture : public ::testing::Test {
   void SelectEntry(int row) { page().Lbx_SsPstInSng->selectRow(row); }
   void SelectSetlist(int row) { page().Lbx_SsSet->selectRow(row); }
   void SelectPosition(int row) { page().Lbx_SsSngInSet->selectRow(row); }
-  void DoubleClickPreset(int row) {
-    page().Lbx_SsAvPst->selectRow(row);
-    page().Lbx_SsAvPst_DoubleClick();
-  }
-  void DoubleClickSong(int row) {
-    page().Lbx_SsAvSng->selectRow(row);
-    page().Lbx_SsAvSng_DoubleClick();
-  }
+  void DoubleClickPreset(int row) { DoubleClickRow(page().Lbx_SsAvPst, row); }
+  void DoubleClickSong(int row) { DoubleClickRow(page().Lbx_SsAvSng, row); }
   // A drag of one list from row `from`, dropped at `to`, as the list reports it.
   void Drag(songs::DragList list, int from, int to) {
     ui::ListBox* box = page().ListOf(list);

@@ -118,23 +118,23 @@ TEST_F(SwitchPage, PageTitlesAreStoredForTheShownPageOnly) {
   }
   EXPECT_EQ(page().TxF_SwPgTtl->text(), "Verse{1");
   // Stepping away and back shows the stored title.
-  page().Btn_SwPgUp_Action();
-  page().Btn_SwPgDw_Action();
+  page().Btn_SwPgUp->click();
+  page().Btn_SwPgDw->click();
   EXPECT_EQ(page().TxF_SwPgTtl->text(), "Verse*1");
 }
 
 TEST_F(SwitchPage, PageStepsStayWithinTheEightPagesAndSelectSwitchOne) {
   const DeviceImage before = m().image();
-  page().Btn_SwPgDw_Action();
+  page().Btn_SwPgDw->click();
   EXPECT_EQ(st().NrPgOnSw, 0);
   EXPECT_EQ(page().Lbl_SwPgTtl->text(), "PAGE 1");
-  for (int i = 0; i < 7; ++i) page().Btn_SwPgUp_Action();
+  for (int i = 0; i < 7; ++i) page().Btn_SwPgUp->click();
   EXPECT_EQ(page().Lbl_SwPgTtl->text(), "PAGE 8");
   QTest::mouseClick(page().Ovl_SwSw05, Qt::LeftButton);
-  page().Btn_SwPgUp_Action();  // beyond page 8: nothing at all
+  page().Btn_SwPgUp->click();  // beyond page 8: nothing at all
   EXPECT_EQ(st().NrPgOnSw, 7);
   EXPECT_EQ(st().PressSw, 4);
-  for (int i = 0; i < 7; ++i) page().Btn_SwPgDw_Action();
+  for (int i = 0; i < 7; ++i) page().Btn_SwPgDw->click();
   EXPECT_EQ(page().Lbl_SwPgTtl->text(), "PAGE 1");
   EXPECT_TRUE(m().image() == before);
 

@@ -253,9 +253,10 @@ QStringList Screen(Ctn_Sw& p) {
   return shown;
 }
 
-// While a switch is written the page takes no choice it would drop: the LED and a MIDI message
-// chosen then are refused, and the screen equals what showing the switch again draws.
-TEST_F(SwitchTransfer, ChoicesDuringAWriteAreRefusedAndTheScreenShowsTheImage) {
+// While a switch is written to a unit that answers 80 ms late (within the link's 100 ms wait), the
+// page takes no choice it would drop: the LED and a MIDI message chosen through the popups while the
+// write waits are refused, and the screen equals what showing the switch again draws.
+TEST_F(SwitchTransfer, ChoicesDuringALateWriteAreRefusedAndTheScreenShowsTheImage) {
   main->show();
   main->ActMainBtn(3);
   SetPress(65, 1, 0, 3);  // page 6, switch 6: a preset switch with a purple LED
@@ -263,17 +264,23 @@ TEST_F(SwitchTransfer, ChoicesDuringAWriteAreRefusedAndTheScreenShowsTheImage) {
   QTest::mouseClick(page().Lbx_SwMidi->viewport(), Qt::LeftButton, {},
                     page().Lbx_SwMidi->visualRect(page().Lbx_SwMidi->model()->index(2, 1)).center());
   const auto record = rec(65);
-  int turns = 0;
-  time.onYield = [&](int) {
-    ++turns;
+  unit.delayAnswers(match::Any(), 80);
+  int waits = 0;
+  const auto choose = [&] {
+    ++waits;
+    EXPECT_FALSE(page().isEnabled()) << "the page shows it is busy";
     QTest::keyClick(page().Dcb_SwProp3, Qt::Key_Down);  // the LED
     QTest::keyClick(page().Dcb_SwMidi1, Qt::Key_Down);  // the message type
     QTest::mouseClick(page().Lbx_SwMidi->viewport(), Qt::LeftButton, {},
                       page().Lbx_SwMidi->visualRect(page().Lbx_SwMidi->model()->index(5, 1)).center());
   };
+  time.onPause = [&](int) { choose(); };
+  time.onYield = [&](int) { choose(); };
   Menu(5, "Write to Zandorvik");
+  time.onPause = nullptr;
   time.onYield = nullptr;
-  ASSERT_GT(turns, 1);
+  ASSERT_GT(waits, 1);
+  EXPECT_EQ(Status(), "Writing completed.");
   EXPECT_EQ(rec(65), record) << "no choice reached the image";
   EXPECT_EQ(unit.memory().DataSw[65], record) << "the switch went as it stood when asked";
   const QStringList afterWrite = Screen(page());

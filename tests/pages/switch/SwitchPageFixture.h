@@ -40,8 +40,8 @@ class SwitchPage : public ::testing::Test {
   }
   // The page shown with switch n (0..11) of page p (0..7) selected, as a user gets there.
   void Select(int p, int n) {
-    while (st().NrPgOnSw < p) page().Btn_SwPgUp_Action();
-    while (st().NrPgOnSw > p) page().Btn_SwPgDw_Action();
+    while (st().NrPgOnSw < p) page().Btn_SwPgUp->click();
+    while (st().NrPgOnSw > p) page().Btn_SwPgDw->click();
     QTest::mouseClick(page().SelOvl_SwSw[n], Qt::LeftButton);
   }
   // A record with the given press block head (action, parameter, LED) and nothing else.
