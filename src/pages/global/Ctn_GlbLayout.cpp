@@ -135,6 +135,7 @@ void Ctn_Glb::WireControls() {
   connect(Lbx_GlbAud, &ListBox::rowSelected, this, &Ctn_Glb::Lbx_GlbAud_Change);
   connect(Lbx_GlbOth, &ListBox::cellClicked, this, &Ctn_Glb::Lbx_GlbOth_CellClick);
   connect(Lbx_GlbOth, &ListBox::rowSelected, this, &Ctn_Glb::Lbx_GlbOth_Change);
+  connect(Txf_GlbDevTtl, &ui::TitleField::edited, this, &Ctn_Glb::DevTitleTyped);
 
   const std::pair<ListBox*, GlbList> menus[] = {{Lbx_GlbMidi, GlbList::kGeneral},
                                                 {Lbx_GlbDev, GlbList::kDevices},
