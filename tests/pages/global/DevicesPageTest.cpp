@@ -10,10 +10,7 @@ namespace {
 class DevicesPage : public GlobalFixture {
  protected:
   void SetUp() override { UseSpy(); }
-  void SelectDevice(int d) {
-    emit page().Lbx_GlbDev->cellClicked(d, 1);
-    page().Lbx_GlbDev->selectRow(d);
-  }
+  void SelectDevice(int d) { ClickCell(page().Lbx_GlbDev, d, 1); }
   std::span<Byte> Entry(int d) { return layout::dev::Entry(img().DataDevInfo, d); }
   std::string TitleBytes(int d) {
     const auto t = layout::TitleField(img(), AreaDevTtl, d);

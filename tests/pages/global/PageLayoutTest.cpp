@@ -30,8 +30,7 @@ TEST_F(GlobalLayout, EveryTextThePageCanShowIsWhole) {
   main->DisplayLoad();
   for (ui::ListBox* list : {page().Lbx_GlbMidi, page().Lbx_GlbDev, page().Lbx_GlbAud, page().Lbx_GlbOth}) {
     for (int row = 0; row < list->rowCount(); ++row) {
-      list->selectRow(row);
-      emit list->cellClicked(row, 1);
+      ClickCell(list, row, 1);
       for (const QString& problem : ui::CheckLayout(&page())) {
         ADD_FAILURE() << list->objectName().toStdString() << " row " << row << ": " << problem.toStdString();
       }

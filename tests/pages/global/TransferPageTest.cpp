@@ -29,16 +29,20 @@ class TransferPage : public GlobalFixture {
     }
     return nullptr;
   }
-  // A right-click on the list, and `item` chosen in its menu.
+  // A right-click on the list's selected row (row 0 when none is), and `item` chosen in its menu.
+  void RightClickList(GlbList list) {
+    ui::ListBox* l = ListOf(list);
+    RightClickCell(l, std::max(l->selectedRow(), 0));
+  }
   void Choose(GlbList list, const char* item) {
     prompter.menuAnswers.push_back(item);
-    RightClick(ListOf(list));
+    RightClickList(list);
   }
   // The items the list's menu offers now ("" when no menu opens).
   QString MenuItems(GlbList list) {
     const qsizetype before = prompter.texts(Kind::Menu).size();
     prompter.menuAnswers.push_back("");
-    RightClick(ListOf(list));
+    RightClickList(list);
     const QStringList menus = prompter.texts(Kind::Menu);
     if (menus.size() == before) {
       prompter.menuAnswers.pop_back();
@@ -68,11 +72,11 @@ TEST_F(TransferPage, MenusOfferReadAndWriteOnlyWithAUnitInNormalMode) {
   }
   // Without items no menu opens; with them the menu's choice runs.
   prompter.shown.clear();
-  RightClick(page().Lbx_GlbAud);
+  RightClickList(GlbList::kAudio);
   EXPECT_TRUE(prompter.texts(Kind::Menu).isEmpty());
   Connect(2);
   prompter.menuAnswers.push_back("Something else");
-  RightClick(page().Lbx_GlbAud);
+  RightClickList(GlbList::kAudio);
   EXPECT_EQ(prompter.texts(Kind::Menu), QStringList{"Read AUDIO from Zandorvik|Write AUDIO to Zandorvik"});
   EXPECT_TRUE(unit.received().empty()) << "an unknown item does nothing";
 }
@@ -361,8 +365,7 @@ TEST_F(TransferPage, ASectionWriteSendsOnlyItsSectionAndAnUnansweredOneIsToldInA
   for (int b = 0; b < 64; ++b) unit.memory().DataGlb[static_cast<std::size_t>(b)] = 1;
   img().DataGlb.fill(0);
   page().DisplayInitial();
-  QTest::mouseClick(page().Lbx_GlbOth->viewport(), Qt::LeftButton, {},
-                    page().Lbx_GlbOth->visualRect(page().Lbx_GlbOth->model()->index(2, 1)).center());
+  ClickCell(page().Lbx_GlbOth, 2, 1);
   ASSERT_EQ(state().RowOth, 2);
   unit.addFault(match::WriteChunk(AreaGlb, 0, 0), Fault::Silent);
   time.onYield = [&](int) {
