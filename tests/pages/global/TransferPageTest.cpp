@@ -54,6 +54,14 @@ class TransferPage : public GlobalFixture {
   void FillBufferWithLeftovers() { m().BufferData.fill(0x5A); }
   void FailReads() { unit.addFault(match::Kind(RequestKind::RecordRead), Fault::Silent, 1); }
   std::size_t Writes() { return unit.count(RequestKind::WriteHeader) + unit.count(RequestKind::WriteChunk); }
+  // The areas of the record writes sent since the log was cleared, in order.
+  std::vector<int> WrittenAreas() {
+    std::vector<int> areas;
+    for (const Request& r : unit.requests()) {
+      if (r.kind == RequestKind::WriteHeader) areas.push_back(r.area);
+    }
+    return areas;
+  }
 };
 
 TEST_F(TransferPage, MenusOfferReadAndWriteOnlyWithAUnitInNormalMode) {
@@ -180,7 +188,7 @@ TEST_F(TransferPage, SectionWriteMergesIntoTheUnitsRecordAndShowsWhatTheImageNow
 
   Choose(GlbList::kGeneral, "Write General Setting to Zandorvik");
   EXPECT_EQ(unit.count(RequestKind::RecordRead), 2u) << "the unit's record is read twice first";
-  EXPECT_EQ(unit.count(RequestKind::WriteHeader), 1u);
+  EXPECT_EQ(WrittenAreas(), std::vector<int>{AreaGlb});
   for (int b = 0; b < 64; ++b) {
     const Byte expected = b == 0 ? 1 : b <= 15 ? 0 : b == 18 ? 1 : b == 29 ? 8 : static_cast<Byte>(b % 3 == 0);
     EXPECT_EQ(unit.memory().DataGlb[static_cast<std::size_t>(b)], expected) << "unit byte " << b;
@@ -249,14 +257,12 @@ TEST_F(TransferPage, DeviceListAndSysExWritesSendTheirAreasAndLeaveTheImage) {
   StoreTitle(layout::TitleField(img(), AreaDevTtl, 4), std::string_view("Synth"));
   const auto before = std::make_unique<DeviceImage>(img());
   Choose(GlbList::kDevices, "Write Device List to Zandorvik");
-  std::vector<int> areas;
-  for (const Request& r : unit.requests()) {
-    if (r.kind == RequestKind::WriteHeader) areas.push_back(r.area);
-  }
-  EXPECT_EQ(areas, (std::vector<int>{AreaDevTtl, AreaDevInfo}));
+  EXPECT_EQ(WrittenAreas(), (std::vector<int>{AreaDevTtl, AreaDevInfo}));
   EXPECT_EQ(unit.memory().DataDevTtl, img().DataDevTtl);
   EXPECT_EQ(Status(), "Writing completed.");
+  unit.clearLog();
   Choose(GlbList::kSysEx, "Write MIDI SysEx to Zandorvik");
+  EXPECT_EQ(WrittenAreas(), (std::vector<int>(4, AreaSys))) << "the four records of the SysEx table";
   EXPECT_EQ(unit.memory().DataSys, img().DataSys);
   EXPECT_TRUE(img() == *before);
   EXPECT_FALSE(unit.held()) << "the unit is released";
