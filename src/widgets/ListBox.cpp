@@ -428,7 +428,10 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
   e->accept();
   const QModelIndex index = indexAt(e->position().toPoint());
   if (!index.isValid()) return;
-  selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  // The current cell moves first, as on a left press: an edit under way ends with its entry
+  // committed before the new selection repaints the rows.
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   emit cellClicked(index.row(), index.column());
 }
 

@@ -327,6 +327,31 @@ TEST_F(ListBoxTest, EditableColumnsReportEachCommittedEdit) {
   EXPECT_EQ(list.cell(2, 1), "new title");
 }
 
+// A press on another row ends an edit under way with its entry committed, the right press that
+// selects for the menu as the left one does.
+TEST_F(ListBoxTest, APressOnAnotherRowCommitsTheEditUnderWay) {
+  list.setEditableColumns(1, 1);
+  list.setRightClickSelects(true);
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    SCOPED_TRACE(button == Qt::LeftButton ? "left" : "right");
+    list.selectRow(1);
+    QSignalSpy edited(&list, &ListBox::cellEdited);
+    list.editCell(1, 1);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : list.viewport()->findChildren<QLineEdit*>()) {
+      if (e->isVisible()) editor = e;
+    }
+    ASSERT_NE(editor, nullptr);
+    editor->setText(button == Qt::LeftButton ? "left" : "right");
+    QTest::mousePress(list.viewport(), button, {}, centreOf(3));
+    QTest::mouseRelease(list.viewport(), button, {}, centreOf(3));
+    ASSERT_EQ(edited.count(), 1);
+    EXPECT_EQ(edited.at(0).at(2).toString(), button == Qt::LeftButton ? "left" : "right");
+    EXPECT_EQ(list.cell(1, 1), button == Qt::LeftButton ? "left" : "right");
+    EXPECT_EQ(list.selectedRow(), 3);
+  }
+}
+
 // ---- drag and drop ----
 
 class ListBoxDragTest : public ListBoxTest {

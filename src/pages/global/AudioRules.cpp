@@ -33,8 +33,6 @@ int CountOf(const AudioRow& r) { return static_cast<int>(r.texts.size()); }
 
 }  // namespace
 
-std::span<const AudioRow> AudioRows() { return kRows; }
-
 const AudioRow* FindAudioRow(std::int64_t row) {
   return InRange(row, kAudioRows) ? &kRows[static_cast<std::size_t>(row)] : nullptr;
 }

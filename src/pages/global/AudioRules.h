@@ -22,8 +22,7 @@ struct AudioRow {
   std::span<const std::string_view> texts;
 };
 
-// The seven rows, row 0 ("Clickless", byte 17) first; nullptr for another row.
-std::span<const AudioRow> AudioRows();
+// Row 0 ("Clickless", byte 17) to 6; nullptr for another row.
 const AudioRow* FindAudioRow(std::int64_t row);
 
 // "  Clickless" ... "  Iso-Out"; empty for another row.

@@ -8,6 +8,7 @@
 #include "pages/global/DeviceRules.h"
 #include "pages/global/GeneralRules.h"
 #include "pages/global/OthersRules.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/Look.h"
 
 namespace zv {
@@ -44,7 +45,7 @@ void Ctn_Glb::DisplayInitial() {
     glbpage::SetTextColor(SelLbl_GlbMidi[i], ui::kNullText);
   }
 
-  state_.GlbDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.GlbDisplaying);
   state_.RowMidi = 0;
   state_.RowDev = 0;
   state_.RowAud = 0;
@@ -75,7 +76,6 @@ void Ctn_Glb::DisplayInitial() {
   FillAudDcb(0);
   FillOthLbx();
   FillOthDcb(0);
-  state_.GlbDisplaying = 0;
 }
 
 void Ctn_Glb::ResetCursors() {
@@ -95,58 +95,36 @@ void Ctn_Glb::ShowSetlistTitle(std::int64_t setlist) {
   if (state_.RowOth == global::kOthersModeRow && Dcb_GlbOth->isEnabledTo(this)) othBind_->refresh();
 }
 
-}  // namespace zv
-
-namespace zv {
-
-// Each popup writes the byte of the row its list shows (the cursor names it) and shows that byte;
-// the rows come from the rules, so a refresh follows every byte they depend on.
+// Each popup shows and stores by the rules of the row its list shows (the cursor names it): the
+// rules give its rows and the row of the stored code, and store a choice; the page then shows what
+// the store changed. A refresh follows every byte the rows depend on.
 void Ctn_Glb::BindPopups() {
   for (int i = 0; i < global::kMidiPopups; ++i) {
     const int column = i + 1;
-    midiBind_[static_cast<std::size_t>(i)] = new ui::PopupBinding(
-        SelDcb_GlbMidi[static_cast<std::size_t>(i)],
-        [this, column]() -> Byte* {
-          if (!global::MidiPopupInUse(image(), state_.RowMidi, column)) return nullptr;
-          return &image().DataGlb[static_cast<std::size_t>(global::FindMidiSetting(state_.RowMidi, column)->byte)];
-        },
-        [this, column] { return global::MidiChoices(image(), state_.RowMidi, column); },
-        [this, column] { MidiChosen(column); });
+    midiBind_[static_cast<std::size_t>(i)] =
+        new ui::PopupBinding(SelDcb_GlbMidi[static_cast<std::size_t>(i)],
+                             {[this, column] { return global::MidiChoices(image(), state_.RowMidi, column); },
+                              [this, column] { return global::MidiChoiceRow(image(), state_.RowMidi, column); },
+                              [this, column](int row) { return MidiChosen(column, row); }});
   }
 
   const std::array<ui::PopupMenu*, 4> devPopups{Dcb_GlbDev1, Dcb_GlbDev2, Dcb_GlbDev3, Dcb_GlbDev4};
   for (int i = 0; i < 4; ++i) {
     const int column = global::kDevPortColumn + i;
-    const int entryByte = i;  // port, channel, PC# offset, max. scroll PC#
-    devBind_[static_cast<std::size_t>(i)] = new ui::PopupBinding(
-        devPopups[static_cast<std::size_t>(i)],
-        [this, entryByte]() -> Byte* {
-          const auto entry = layout::dev::Entry(image().DataDevInfo, state_.RowDev);
-          return entry.empty() ? nullptr : &entry[static_cast<std::size_t>(entryByte)];
-        },
-        [this, column] { return global::DevChoices(image(), state_.RowDev, column); },
-        [this, column] { DevChosen(column); });
+    devBind_[static_cast<std::size_t>(i)] =
+        new ui::PopupBinding(devPopups[static_cast<std::size_t>(i)],
+                             {[this, column] { return global::DevChoices(image(), state_.RowDev, column); },
+                              [this, column] { return global::DevChoiceRow(image(), state_.RowDev, column); },
+                              [this, column](int row) { return DevChosen(column, row); }});
   }
 
-  audBind_ = new ui::PopupBinding(
-      Dcb_GlbAud,
-      [this]() -> Byte* {
-        const global::AudioRow* row = global::FindAudioRow(state_.RowAud);
-        return row ? &image().DataGlb[static_cast<std::size_t>(row->byte)] : nullptr;
-      },
-      [this] { return global::AudioChoices(state_.RowAud); }, [this] { AudChosen(); });
+  audBind_ = new ui::PopupBinding(Dcb_GlbAud, {[this] { return global::AudioChoices(state_.RowAud); },
+                                               [this] { return global::AudioChoiceRow(image(), state_.RowAud); },
+                                               [this](int row) { return AudChosen(row); }});
 
-  othBind_ = new ui::PopupBinding(
-      Dcb_GlbOth,
-      [this]() -> Byte* {
-        const global::OthersRow* row = global::FindOthersRow(state_.RowOth);
-        return row ? &image().DataGlb[static_cast<std::size_t>(row->byte)] : nullptr;
-      },
-      [this] { return global::OthersChoices(m(), state_.RowOth); }, [this] { OthChosen(); });
-
-  devTitleBind_ = new ui::TitleBinding(
-      Txf_GlbDevTtl, [this] { return layout::TitleField(image(), AreaDevTtl, state_.RowDev); },
-      [this] { DevTitleTyped(); });
+  othBind_ = new ui::PopupBinding(Dcb_GlbOth, {[this] { return global::OthersChoices(m(), state_.RowOth); },
+                                               [this] { return global::OthersChoiceRow(image(), state_.RowOth); },
+                                               [this](int row) { return OthChosen(row); }});
 }
 
 }  // namespace zv

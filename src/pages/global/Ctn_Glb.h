@@ -4,8 +4,9 @@
 // through its context menu.
 //
 // The page wires its lists and popups to the rules beside it (GeneralRules, AudioRules,
-// OthersRules, DeviceRules, SysExRules, TransferRules); the popups and the device title field are
-// bound to their bytes through the binding kit, so a refill never writes a byte.
+// OthersRules, DeviceRules, SysExRules, TransferRules): each popup is bound through the binding kit
+// to its rules' rows, shown row and store, so a refill never writes a byte and a choice is stored by
+// the rule; the device title field stores by the title rule.
 
 #include <QLabel>
 #include <QPoint>
@@ -143,20 +144,24 @@ class Ctn_Glb : public QWidget {
   DeviceImage& image();
   Module1& m();
 
+  // A popup choice (`choiceRow` of the popup's rows) stored by its rule for the row shown, then the
+  // cells, popups and other pages that show what it changed. False when the rule stored nothing.
   // General Setting
   void WriteMidiCells();
-  void MidiChosen(int column);                             // after popup `column` (1..6) wrote its byte
+  bool MidiChosen(int column, int choiceRow);              // popup `column` 1..6
   void ShowMidiPopups(std::int64_t row, QRgb unusedGrey);  // enabled states and labels
-  void RefreshDevicePopupsOfMidi();                        // device titles in the General Setting popups
+  // The General Setting cells that show a title of these devices, and the popups of the row shown,
+  // whose device popups list every title.
+  void ShowDevTitlesInMidi(std::int64_t firstDevice, std::int64_t lastDevice);
   // AUDIO, OTHERS
   void WriteAudCells();
   void WriteOthCells();
-  void AudChosen();
-  void OthChosen();
+  bool AudChosen(int choiceRow);
+  bool OthChosen(int choiceRow);
   // Devices
   void WriteDevCells();
-  void DevChosen(int column);  // after popup of list column 2..5 wrote its byte
-  void DevTitleTyped();
+  bool DevChosen(int column, int choiceRow);  // popup of list column 2..5
+  void DevTitleTyped();                       // an edit of the title field
   // Transfers (Ctn_GlbTransfer.cpp). Section 0 General Setting, 1 AUDIO, 2 OTHERS. Each acts only
   // on a complete read of the unit's record; otherwise the image stays and nothing is sent.
   void SetUpRecordCommands();
@@ -173,7 +178,6 @@ class Ctn_Glb : public QWidget {
   std::array<ui::PopupBinding*, 4> devBind_{};  // list columns 2..5
   ui::PopupBinding* audBind_ = nullptr;
   ui::PopupBinding* othBind_ = nullptr;
-  ui::TitleBinding* devTitleBind_ = nullptr;
   std::array<RecordCommands*, 5> records_{};  // by GlbList
 };
 

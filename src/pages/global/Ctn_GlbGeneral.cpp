@@ -2,6 +2,7 @@
 #include "pages/global/Ctn_Glb.h"
 #include "pages/global/Ctn_GlbParts.h"
 #include "pages/global/GeneralRules.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/Look.h"
 
 namespace zv {
@@ -48,15 +49,16 @@ void Ctn_Glb::Lbx_GlbMidi_Change() {
   const int row = Lbx_GlbMidi->selectedRow();
   if (row < 0 || row >= Lbx_GlbMidi->rowCount() || state_.GlbDisplaying != 0) return;
   state_.RowMidi = row;
-  state_.GlbDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.GlbDisplaying);
   FillMidiDcb(row);
-  state_.GlbDisplaying = 0;
 }
 
-void Ctn_Glb::MidiChosen(int column) {
+bool Ctn_Glb::MidiChosen(int column, int choiceRow) {
   const std::int64_t row = state_.RowMidi;
+  const global::MidiStore stored = global::StoreMidi(image(), row, column, choiceRow);
+  if (!stored.written) return false;
   Lbx_GlbMidi->setCell(static_cast<int>(row), column, Q(global::MidiChosenCellText(image(), row, column)));
-  if (row != global::kMidiXpdlRow || column != 1) return;
+  if (!stored.xpdlSwitched) return true;
   // The XPDL Source switches the other five XPDL settings on (Expression) or off; their bytes stay.
   for (int c = 2; c <= global::kMidiPopups; ++c) {
     const auto i = static_cast<std::size_t>(c - 1);
@@ -67,14 +69,16 @@ void Ctn_Glb::MidiChosen(int column) {
     midiBind_[i]->refresh();
     Lbx_GlbMidi->setCell(static_cast<int>(row), c, Q(global::MidiCellText(image(), row, c)));
   }
+  return true;
 }
 
-void Ctn_Glb::RefreshDevicePopupsOfMidi() {
-  for (const global::CellRef& cell :
-       {global::CellRef{global::kMidiXpdlRow, 2}, global::CellRef{global::kMidiTempoRow, 1}}) {
-    Lbx_GlbMidi->setCell(cell.row, cell.column, Q(global::MidiCellText(image(), cell.row, cell.column)));
-    if (state_.RowMidi == cell.row) midiBind_[static_cast<std::size_t>(cell.column - 1)]->refresh();
+void Ctn_Glb::ShowDevTitlesInMidi(std::int64_t firstDevice, std::int64_t lastDevice) {
+  for (std::int64_t device = firstDevice; device <= lastDevice; ++device) {
+    for (const global::CellRef& cell : global::MidiCellsShowingDevice(image(), device)) {
+      Lbx_GlbMidi->setCell(cell.row, cell.column, Q(global::MidiCellText(image(), cell.row, cell.column)));
+    }
   }
+  for (ui::PopupBinding* binding : midiBind_) binding->refresh();
 }
 
 }  // namespace zv

@@ -119,6 +119,9 @@ void Ctn_Glb::SetUpLists() {
     l.list->setRowMustStaySelected(true);
     l.list->setCellPainter(ui::ListBox::SelectedRowPainter(ui::Color(ui::kLit), ui::Color(ui::kBlack)));
     l.list->setFocusPolicy(Qt::ClickFocus);
+    // Every list has a record menu: a right-click first makes the row under the pointer the
+    // list's row, as a left click does.
+    l.list->setRightClickSelects(true);
   }
   Lbx_GlbSys->setEditableColumns(1, global::kSysExColumns - 1);
 }
@@ -129,12 +132,16 @@ void Ctn_Glb::WireControls() {
   connect(Lbx_GlbMidi, &ListBox::rowSelected, this, &Ctn_Glb::Lbx_GlbMidi_Change);
   connect(Lbx_GlbDev, &ListBox::cellClicked, this, &Ctn_Glb::Lbx_GlbDev_CellClick);
   connect(Lbx_GlbDev, &ListBox::rowSelected, this, &Ctn_Glb::Lbx_GlbDev_Change);
-  connect(Lbx_GlbSys, &ListBox::cellClicked, this, &Ctn_Glb::Lbx_GlbSys_CellClick);
+  // A byte cell opens its editor on a left click only; the right press that selects the row for the
+  // menu opens none.
+  connect(Lbx_GlbSys, &QAbstractItemView::clicked, this,
+          [this](const QModelIndex& cell) { Lbx_GlbSys_CellClick(cell.row(), cell.column()); });
   connect(Lbx_GlbSys, &ListBox::cellEdited, this, &Ctn_Glb::Lbx_GlbSys_CellAction);
   connect(Lbx_GlbAud, &ListBox::cellClicked, this, &Ctn_Glb::Lbx_GlbAud_CellClick);
   connect(Lbx_GlbAud, &ListBox::rowSelected, this, &Ctn_Glb::Lbx_GlbAud_Change);
   connect(Lbx_GlbOth, &ListBox::cellClicked, this, &Ctn_Glb::Lbx_GlbOth_CellClick);
   connect(Lbx_GlbOth, &ListBox::rowSelected, this, &Ctn_Glb::Lbx_GlbOth_Change);
+  connect(Txf_GlbDevTtl, &ui::TitleField::edited, this, &Ctn_Glb::DevTitleTyped);
 
   const std::pair<ListBox*, GlbList> menus[] = {{Lbx_GlbMidi, GlbList::kGeneral},
                                                 {Lbx_GlbDev, GlbList::kDevices},

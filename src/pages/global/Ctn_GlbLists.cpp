@@ -1,10 +1,12 @@
 // The device list (titles and entries of the 16 external devices) and the SysEx list (64 slots of
 // 16 bytes, edited in place).
-#include "model/Helpers.h"
+#include <QSignalBlocker>
+
 #include "pages/global/Ctn_Glb.h"
 #include "pages/global/Ctn_GlbParts.h"
 #include "pages/global/DeviceRules.h"
 #include "pages/global/SysExRules.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/Look.h"
 
 namespace zv {
@@ -29,7 +31,10 @@ void Ctn_Glb::FillDevLbx() {
 
 void Ctn_Glb::FillDevDcb(std::int64_t device) {
   if (!layout::InRange(device, global::kDevRows)) return;
-  devTitleBind_->refresh();
+  {
+    const QSignalBlocker quiet(Txf_GlbDevTtl);
+    Txf_GlbDevTtl->setText(Q(global::DevTitleFieldText(image(), device)));
+  }
   for (ui::PopupBinding* binding : devBind_) binding->refresh();
 }
 
@@ -46,29 +51,30 @@ void Ctn_Glb::Lbx_GlbDev_Change() {
   const int row = Lbx_GlbDev->selectedRow();
   if (row < 0 || row >= Lbx_GlbDev->rowCount() || state_.GlbDisplaying != 0) return;
   state_.RowDev = row;
-  state_.GlbDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.GlbDisplaying);
   FillDevDcb(row);
-  state_.GlbDisplaying = 0;
 }
 
-void Ctn_Glb::DevChosen(int column) {
+bool Ctn_Glb::DevChosen(int column, int choiceRow) {
   const std::int64_t d = state_.RowDev;
+  const global::DevStore stored = global::StoreDevice(m(), d, column, choiceRow);
+  if (!stored.written) return false;
   Lbx_GlbDev->setCell(static_cast<int>(d), column, Q(global::DevCellText(m(), d, column)));
-  if (column != global::kDevOffsetColumn) return;
+  if (!stored.offsetChanged) return true;
   // The offset renumbers the max. scroll PC# rows and what the preset and switch pages show.
-  m().DevOffSet[static_cast<std::size_t>(d)] = layout::dev::Entry(image().DataDevInfo, d)[layout::dev::kPcOffset];
   devBind_[global::kDevMaxScrollColumn - global::kDevPortColumn]->refresh();
   Lbx_GlbDev->setCell(static_cast<int>(d), global::kDevMaxScrollColumn,
                       Q(global::DevCellText(m(), d, global::kDevMaxScrollColumn)));
   shell_.ChangeDev(d);
+  return true;
 }
 
 void Ctn_Glb::DevTitleTyped() {
   const std::int64_t d = state_.RowDev;
-  const std::string title = TitleText(layout::TitleField(image(), AreaDevTtl, d));
-  m().TtlDev[static_cast<std::size_t>(d)] = title;
-  Lbx_GlbDev->setCell(static_cast<int>(d), global::kDevTitleColumn, Q(title));
-  RefreshDevicePopupsOfMidi();
+  if (!global::StoreDevTitle(m(), d, ui::ToCodePoints(Txf_GlbDevTtl->text()))) return;
+  Lbx_GlbDev->setCell(static_cast<int>(d), global::kDevTitleColumn,
+                      Q(global::DevCellText(m(), d, global::kDevTitleColumn)));
+  ShowDevTitlesInMidi(d, d);
   shell_.ChangeDev(d);
 }
 

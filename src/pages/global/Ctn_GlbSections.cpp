@@ -3,6 +3,7 @@
 #include "pages/global/Ctn_Glb.h"
 #include "pages/global/Ctn_GlbParts.h"
 #include "pages/global/OthersRules.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/Look.h"
 
 namespace zv {
@@ -37,14 +38,17 @@ void Ctn_Glb::Lbx_GlbAud_Change() {
   const int row = Lbx_GlbAud->selectedRow();
   if (row < 0 || row >= Lbx_GlbAud->rowCount() || state_.GlbDisplaying != 0) return;
   state_.RowAud = row;
-  state_.GlbDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.GlbDisplaying);
   FillAudDcb(row);
-  state_.GlbDisplaying = 0;
 }
 
-void Ctn_Glb::AudChosen() {
-  Lbx_GlbAud->setCell(static_cast<int>(state_.RowAud), 1, Q(global::AudioCellText(image(), state_.RowAud)));
-  if (state_.RowAud == global::kAudioLoop12Row) shell_.ChangePstOdr();
+bool Ctn_Glb::AudChosen(int choiceRow) {
+  const std::int64_t row = state_.RowAud;
+  const global::AudioStore stored = global::StoreAudio(image(), row, choiceRow);
+  if (!stored.written) return false;
+  Lbx_GlbAud->setCell(static_cast<int>(row), 1, Q(global::AudioCellText(image(), row)));
+  if (stored.changePstOdr) shell_.ChangePstOdr();
+  return true;
 }
 
 // ---- OTHERS ----
@@ -74,20 +78,22 @@ void Ctn_Glb::Lbx_GlbOth_Change() {
   const int row = Lbx_GlbOth->selectedRow();
   if (row < 0 || row >= Lbx_GlbOth->rowCount() || state_.GlbDisplaying != 0) return;
   state_.RowOth = row;
-  state_.GlbDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.GlbDisplaying);
   FillOthDcb(row);
-  state_.GlbDisplaying = 0;
 }
 
-void Ctn_Glb::OthChosen() {
+bool Ctn_Glb::OthChosen(int choiceRow) {
   const std::int64_t row = state_.RowOth;
+  const global::OthersStore stored = global::StoreOthers(image(), row, choiceRow);
+  if (!stored.written) return false;
   Lbx_GlbOth->setCell(static_cast<int>(row), 1, Q(global::OthersCellText(m(), row)));
   // A setlist chosen as Operation Mode holds Max.BankSong within 120 positions.
-  if (row == global::kOthersModeRow && global::ApplyMaxBankSongLimit(image())) {
+  if (stored.maxBankSongLimited) {
     Lbx_GlbOth->setCell(global::kOthersMaxBankSongRow, 1,
                         Q(global::OthersCellText(m(), global::kOthersMaxBankSongRow)));
   }
-  if (row == global::kOthersEntriesRow) shell_.ChangeSngPis(0);
+  if (stored.changeSngPis) shell_.ChangeSngPis(0);
+  return true;
 }
 
 }  // namespace zv

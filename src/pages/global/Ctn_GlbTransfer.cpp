@@ -5,6 +5,8 @@
 
 #include "pages/global/Ctn_Glb.h"
 #include "pages/global/Ctn_GlbParts.h"
+#include "pages/global/DeviceRules.h"
+#include "widgets/DisplayingScope.h"
 
 namespace zv {
 
@@ -42,9 +44,8 @@ void Ctn_Glb::SetUpRecordCommands() {
         };
         setup.read.show = [this](const RecordOperation& op) {
           if (op.failed()) return;
-          state_.GlbDisplaying = 1;
+          const ui::DisplayingScope displaying(state_.GlbDisplaying);
           FillSysLbx();
-          state_.GlbDisplaying = 0;
         };
         setup.write.run = [](RecordOperation& op) { op.Write(AreaSys, 0); };
         break;
@@ -73,7 +74,7 @@ void Ctn_Glb::ActReadGlb(std::int64_t section, RecordOperation& op) {
 }
 
 void Ctn_Glb::ShowReadGlb(std::int64_t section) {
-  state_.GlbDisplaying = 1;
+  const ui::DisplayingScope displaying(state_.GlbDisplaying);
   switch (section) {
     case global::kGeneralSection:
       FillMidiLbx();
@@ -93,7 +94,6 @@ void Ctn_Glb::ShowReadGlb(std::int64_t section) {
       shell_.ChangeSngPis(0);
       break;
   }
-  state_.GlbDisplaying = 0;
 }
 
 void Ctn_Glb::ActWriteGlb(std::int64_t section, RecordOperation& op) {
@@ -121,20 +121,21 @@ void Ctn_Glb::ActWriteGlb(std::int64_t section, RecordOperation& op) {
   global::GlbRecord after{};
   std::copy_n(image().DataGlb.begin(), after.size(), after.begin());
   const global::SectionRefresh refresh = global::RefreshAfter(before, after);
-  state_.GlbDisplaying = 1;
-  if (refresh.sections[global::kGeneralSection]) {
-    WriteMidiCells();
-    FillMidiDcb(state_.RowMidi);
+  {
+    const ui::DisplayingScope displaying(state_.GlbDisplaying);
+    if (refresh.sections[global::kGeneralSection]) {
+      WriteMidiCells();
+      FillMidiDcb(state_.RowMidi);
+    }
+    if (refresh.sections[global::kAudioSection]) {
+      WriteAudCells();
+      FillAudDcb(state_.RowAud);
+    }
+    if (refresh.sections[global::kOthersSection]) {
+      WriteOthCells();
+      FillOthDcb(state_.RowOth);
+    }
   }
-  if (refresh.sections[global::kAudioSection]) {
-    WriteAudCells();
-    FillAudDcb(state_.RowAud);
-  }
-  if (refresh.sections[global::kOthersSection]) {
-    WriteOthCells();
-    FillOthDcb(state_.RowOth);
-  }
-  state_.GlbDisplaying = 0;
   if (refresh.changePstOdr) shell_.ChangePstOdr();
   if (refresh.changeSngPis) shell_.ChangeSngPis(0);
 }
@@ -157,12 +158,13 @@ void Ctn_Glb::ActReadDevices(RecordOperation& op) {
 
 void Ctn_Glb::ShowReadDevices() {
   shell_.ReadTtl();
-  state_.GlbDisplaying = 1;
-  state_.RowDev = 0;
-  FillDevLbx();
-  FillDevDcb(0);
-  RefreshDevicePopupsOfMidi();
-  state_.GlbDisplaying = 0;
+  {
+    const ui::DisplayingScope displaying(state_.GlbDisplaying);
+    state_.RowDev = 0;
+    FillDevLbx();
+    FillDevDcb(0);
+    ShowDevTitlesInMidi(0, global::kDevRows - 1);
+  }
   shell_.ChangeDev(0);
 }
 

@@ -15,7 +15,6 @@ namespace dev = layout::dev;
 using layout::InRange;
 
 constexpr std::array<std::string_view, 2> kPorts{"MIDI OUT", "USB"};
-constexpr std::array<std::string_view, 5> kLabels{"Device Title", "Port", "Channel", "PC# Offset", "Max. Scroll PC#"};
 constexpr int kChannels = 16;
 constexpr int kOffsets = 2;
 constexpr int kMaxScrollRows = 127;  // codes 1..127
@@ -64,10 +63,6 @@ int CodeOfRow(std::int64_t column, std::int64_t choiceRow) {
 
 std::string DevRowTitle(std::int64_t device) {
   return InRange(device, kDevRows) ? "  Dev." + ZeroPadded(device + 1, 2) : std::string();
-}
-
-std::string DevLabel(std::int64_t column) {
-  return column >= kDevTitleColumn && column <= kDevMaxScrollColumn ? std::string(kLabels[column - 1]) : std::string();
 }
 
 int DevShownOffset(const DeviceImage& image, std::int64_t device) {

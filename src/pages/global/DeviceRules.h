@@ -22,10 +22,6 @@ inline constexpr int kDevMaxScrollColumn = 5;
 
 // "  Dev.01" .. "  Dev.16"; empty for another device.
 std::string DevRowTitle(std::int64_t device);
-// Captions of the title field and the popups, column 1..5: "Device Title", "Port", "Channel",
-// "PC# Offset", "Max. Scroll PC#"; empty for another column.
-std::string DevLabel(std::int64_t column);
-
 // The PC# offset the device list shows with: 0 while byte 2 is 0, else 1.
 int DevShownOffset(const DeviceImage& image, std::int64_t device);
 

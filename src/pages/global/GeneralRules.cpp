@@ -55,8 +55,6 @@ bool XpdlOn(const DeviceImage& image) { return image.DataGlb[glb::kXpdlSource] =
 
 }  // namespace
 
-std::span<const MidiSetting> MidiSettings() { return kSettings; }
-
 std::span<const std::string_view> MidiRowTitles() { return kRowTitles; }
 
 const MidiSetting* FindMidiSetting(std::int64_t row, std::int64_t column) {

@@ -41,9 +41,6 @@ struct MidiSetting {
   std::span<const std::string_view> texts;  // kTexts only
 };
 
-// The sixteen settings, in byte order.
-std::span<const MidiSetting> MidiSettings();
-
 // The setting at (row, column), or nullptr for a position that holds none (whatever byte 6 holds).
 const MidiSetting* FindMidiSetting(std::int64_t row, std::int64_t column);
 

@@ -64,16 +64,8 @@ std::string TextOf(const Module1& m, const OthersRow& r, int code) {
 
 }  // namespace
 
-std::span<const OthersRow> OthersRows() { return kRows; }
-
 const OthersRow* FindOthersRow(std::int64_t row) {
   return InRange(row, kOthersRows) ? &kRows[static_cast<std::size_t>(row)] : nullptr;
-}
-
-std::array<int, kOthersRows> OthersByteMap() {
-  std::array<int, kOthersRows> map{};
-  for (int r = 0; r < kOthersRows; ++r) map[r] = kRows[r].byte;
-  return map;
 }
 
 std::string OthersRowTitle(std::int64_t row) {
@@ -102,11 +94,6 @@ Choices OthersChoices(const Module1& m, std::int64_t row) {
     choices.push_back({TextOf(m, *r, code), code});
   }
   return choices;
-}
-
-int OthersChoiceCount(const DeviceImage& image, std::int64_t row) {
-  const OthersRow* r = FindOthersRow(row);
-  return r == nullptr ? 0 : Count(image, *r);
 }
 
 int OthersChoiceRow(const DeviceImage& image, std::int64_t row) {

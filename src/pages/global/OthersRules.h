@@ -6,7 +6,6 @@
 // mode it is at most 254 (shown 255). The Operation Mode choice and the page's full redisplay hold
 // the setlist-mode limit; nothing else rewrites byte 30.
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -42,11 +41,8 @@ struct OthersRow {
   std::span<const std::string_view> texts;
 };
 
-std::span<const OthersRow> OthersRows();
+// Row 0 to 9, whose bytes are 27, 28, 29, 30, 31, 32, 33, 35, 36, 34; nullptr for another row.
 const OthersRow* FindOthersRow(std::int64_t row);
-
-// The row-to-byte map: 27, 28, 29, 30, 31, 32, 33, 35, 36, 34.
-std::array<int, kOthersRows> OthersByteMap();
 
 // "  Operation Mode" ... "  LCD Brightness"; empty for another row.
 std::string OthersRowTitle(std::int64_t row);
@@ -60,7 +56,6 @@ std::string OthersCellText(const Module1& m, std::int64_t row);
 // The row's choices (65, 2, 7, 255 or 120, 8, 8, 2, 21, 2, 10 rows), each worth the code it
 // stores; empty for another row. Max.BankSong offers 120 rows in setlist mode.
 Choices OthersChoices(const Module1& m, std::int64_t row);
-int OthersChoiceCount(const DeviceImage& image, std::int64_t row);
 // The choice that shows the stored code, -1 for none.
 int OthersChoiceRow(const DeviceImage& image, std::int64_t row);
 

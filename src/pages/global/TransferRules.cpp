@@ -50,14 +50,6 @@ layout::ByteRange SectionBytes(std::int64_t section) {
                                           : layout::ByteRange{0, -1};
 }
 
-std::vector<DeviceArea> TransferAreas(GlbList list) {
-  switch (list) {
-    case GlbList::kDevices: return {AreaDevTtl, AreaDevInfo};
-    case GlbList::kSysEx: return {AreaSys};
-    default: return {AreaGlb};
-  }
-}
-
 std::vector<std::string> RowTitles(GlbList list) {
   std::vector<std::string> titles;
   switch (list) {

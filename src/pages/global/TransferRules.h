@@ -1,7 +1,7 @@
 #pragma once
-// The page's five lists as a whole: their row titles, their context menus, which device areas and
-// which global bytes each list reads from or writes to the unit, and what has to be shown again
-// after the global record changed.
+// The page's five lists as a whole: their row titles, their context menus, the global bytes each
+// section list reads from or writes to the unit, and what has to be shown again after the global
+// record changed.
 //
 // A section write is a read-modify-write of the whole 64-byte record: the unit's record with the
 // section replaced by the image's bytes becomes the image's record and is sent. Reads and writes
@@ -30,9 +30,6 @@ inline constexpr int kOthersSection = 2;
 int SectionOf(GlbList list);
 // Bytes of a section; {0, -1} (none) for another section.
 layout::ByteRange SectionBytes(std::int64_t section);
-// Device areas a list moves, in transfer order: 8 for the sections, 6 then 7 for the device list,
-// 5 for the SysEx list.
-std::vector<DeviceArea> TransferAreas(GlbList list);
 
 // Row titles of a list, row 0 first (4, 16, 64, 7 and 10 rows).
 std::vector<std::string> RowTitles(GlbList list);

@@ -27,10 +27,11 @@ TEST_F(AudioRules, RowsBytesTitlesAndPopupSizes) {
   const Row rows[] = {{17, "Clickless", 3},    {18, "Loop12 Rtn", 2},   {19, "Func.Switch1", 4},
                       {20, "Func.Switch2", 4}, {21, "Func.Switch3", 4}, {22, "Func.Switch4", 4},
                       {23, "Iso-Out", 13}};
-  ASSERT_EQ(AudioRows().size(), 7u);
+  EXPECT_EQ(FindAudioRow(7), nullptr);
   for (int r = 0; r < kAudioRows; ++r) {
     SCOPED_TRACE(r);
-    EXPECT_EQ(AudioRows()[r].byte, rows[r].byte);
+    ASSERT_NE(FindAudioRow(r), nullptr);
+    EXPECT_EQ(FindAudioRow(r)->byte, rows[r].byte);
     EXPECT_EQ(AudioLabel(r), rows[r].label);
     EXPECT_EQ(AudioRowTitle(r), std::string("  ") + rows[r].label);
     const Choices c = AudioChoices(r);
@@ -93,7 +94,7 @@ TEST_F(AudioRules, StoreWritesByteOfRowAndAsksForRoutingOnLoop12Only) {
 
 TEST_F(AudioRules, ByteTwentyFourIsNeverShown) {
   m_->DataGlb[24] = 77;
-  for (int r = 0; r < kAudioRows; ++r) EXPECT_NE(AudioRows()[r].byte, 24);
+  for (int r = 0; r < kAudioRows; ++r) EXPECT_NE(FindAudioRow(r)->byte, 24);
 }
 
 }  // namespace

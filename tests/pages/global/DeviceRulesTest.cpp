@@ -34,9 +34,6 @@ TEST_F(DeviceRules, FactoryList) {
   EXPECT_EQ(DevCellText(*m_, 16, 1), "");
   EXPECT_EQ(DevCellText(*m_, 0, 6), "");
   EXPECT_EQ(DevTitleFieldText(*m_, 3), "Device.04");
-  const char* labels[] = {"Device Title", "Port", "Channel", "PC# Offset", "Max. Scroll PC#"};
-  for (int column = 1; column <= 5; ++column) EXPECT_EQ(DevLabel(column), labels[column - 1]);
-  EXPECT_EQ(DevLabel(0), "");
 }
 
 TEST_F(DeviceRules, CellTextsByCode) {

@@ -10,10 +10,7 @@ namespace {
 class DevicesPage : public GlobalFixture {
  protected:
   void SetUp() override { UseSpy(); }
-  void SelectDevice(int d) {
-    emit page().Lbx_GlbDev->cellClicked(d, 1);
-    page().Lbx_GlbDev->selectRow(d);
-  }
+  void SelectDevice(int d) { ClickCell(page().Lbx_GlbDev, d, 1); }
   std::span<Byte> Entry(int d) { return layout::dev::Entry(img().DataDevInfo, d); }
   std::string TitleBytes(int d) {
     const auto t = layout::TitleField(img(), AreaDevTtl, d);
@@ -111,6 +108,28 @@ TEST_F(DevicesPage, TypedTitleIsStoredPaddedAndShownWhereverTheDeviceIsNamed) {
   QTest::keyClick(page().Txf_GlbDevTtl, Qt::Key_Backspace);
   EXPECT_EQ(TitleBytes(2), std::string(16, ' '));
   EXPECT_EQ(Cell(page().Lbx_GlbMidi, 3, 1), "Device ()");
+}
+
+// A key release that leaves the field's text as it was filled stores nothing, so a title with
+// leading blanks or a character outside 32..122 keeps its bytes; a real edit stores by the title rule.
+TEST_F(DevicesPage, AKeyReleaseWithoutAnEditStoresNothing) {
+  const std::string title = std::string("  Lead") + char(126) + std::string(9, ' ');
+  std::copy(title.begin(), title.end(), layout::TitleField(img(), AreaDevTtl, 5).begin());
+  m().TtlDev[5] = "Lead~";
+  page().DisplayInitial();
+  SelectDevice(5);
+  ASSERT_EQ(page().Txf_GlbDevTtl->text(), "Lead~");
+  spy->changeDev.clear();
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_Shift, Qt::Key_Return}) {
+    QTest::keyClick(page().Txf_GlbDevTtl, key);
+  }
+  EXPECT_EQ(TitleBytes(5), title);
+  EXPECT_TRUE(spy->changeDev.empty());
+
+  QTest::keyClick(page().Txf_GlbDevTtl, 'X');
+  EXPECT_EQ(TitleBytes(5), "Lead*X          ");
+  EXPECT_EQ(Cell(page().Lbx_GlbDev, 5, 1), "Lead*X");
+  EXPECT_EQ(spy->changeDev, std::vector<std::int64_t>{5});
 }
 
 TEST_F(DevicesPage, ByteValuesWithoutATextNeitherFailNorAreRewritten) {

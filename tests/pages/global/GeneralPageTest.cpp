@@ -9,11 +9,8 @@ namespace {
 
 class GeneralPage : public GlobalFixture {
  protected:
-  // Shows row `row` as a user's selection does.
-  void SelectRow(int row) {
-    emit page().Lbx_GlbMidi->cellClicked(row, 1);
-    page().Lbx_GlbMidi->selectRow(row);
-  }
+  // Shows row `row` as a user's click does.
+  void SelectRow(int row) { ClickCell(page().Lbx_GlbMidi, row, 1); }
   ui::PopupMenu* Popup(int column) { return page().SelDcb_GlbMidi[static_cast<std::size_t>(column - 1)]; }
   QLabel* Label(int column) { return page().SelLbl_GlbMidi[static_cast<std::size_t>(column - 1)]; }
 };

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "pages/global/Ctn_Glb.h"
 #include "support/FakeTime.h"
 #include "support/UnitEmulator.h"
+#include "support_ui/Drive.h"
 #include "support_ui/ForwardingShell.h"
 #include "support_ui/PageProbe.h"
 #include "support_ui/ScriptedPrompter.h"
@@ -61,6 +64,34 @@ class GlobalFixture : public ::testing::Test {
     unit.setUpdateMode(connectState == 1);
     main->Tmr_Connect_Action();
     unit.clearLog();
+  }
+
+  // The centre of a cell of a shown list, scrolled into view.
+  static QPoint CellCentre(ui::ListBox* list, int row, int column) {
+    if (!list->isVisible()) list->window()->show();
+    const QModelIndex index = list->model()->index(row, column);
+    list->scrollTo(index);
+    return list->visualRect(index).center();
+  }
+  // A left click on a cell, as the user makes it.
+  static void ClickCell(ui::ListBox* list, int row, int column = 1) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, row, column));
+  }
+  // A right-click on a cell as the platform delivers it: the press, the context menu request that
+  // follows it, then the release.
+  static void RightClickCell(ui::ListBox* list, int row, int column = 1) {
+    const QPoint at = CellCentre(list, row, column);
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
+    RightClick(list->viewport(), at);
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
+  }
+
+  // The cell editor now open on a list; nullptr when none is.
+  static QLineEdit* CellEditor(ui::ListBox* list) {
+    for (QLineEdit* e : list->viewport()->findChildren<QLineEdit*>()) {
+      if (e->isVisible()) return e;
+    }
+    return nullptr;
   }
 
   static QRgb TextColor(const QLabel* label) { return label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF; }

@@ -21,7 +21,10 @@ class OthersRules : public testing::Test {
 };
 
 TEST_F(OthersRules, RowMapTitlesAndLabels) {
-  EXPECT_EQ(OthersByteMap(), (std::array<int, 10>{27, 28, 29, 30, 31, 32, 33, 35, 36, 34}));
+  std::array<int, kOthersRows> bytes{};
+  for (int r = 0; r < kOthersRows; ++r) bytes[static_cast<std::size_t>(r)] = FindOthersRow(r)->byte;
+  EXPECT_EQ(bytes, (std::array<int, 10>{27, 28, 29, 30, 31, 32, 33, 35, 36, 34}));
+  EXPECT_EQ(FindOthersRow(10), nullptr);
   const char* labels[] = {"Operation Mode",     "2nd Press Preset", "Preset/BankSong",    "Max.BankSong",
                           "Max.Page Scroll",    "Max.Page Execute", "Song Title Display", "Hold Switch Time",
                           "Hold Switch Scroll", "LCD Brightness"};
@@ -35,10 +38,7 @@ TEST_F(OthersRules, RowMapTitlesAndLabels) {
 
 TEST_F(OthersRules, PopupSizesAndEdgeChoices) {
   const std::size_t sizes[] = {65, 2, 7, 255, 8, 8, 2, 21, 2, 10};
-  for (int r = 0; r < kOthersRows; ++r) {
-    EXPECT_EQ(OthersChoices(*m_, r).size(), sizes[r]) << "row " << r;
-    EXPECT_EQ(OthersChoiceCount(*m_, r), static_cast<int>(sizes[r])) << "row " << r;
-  }
+  for (int r = 0; r < kOthersRows; ++r) EXPECT_EQ(OthersChoices(*m_, r).size(), sizes[r]) << "row " << r;
   EXPECT_TRUE(OthersChoices(*m_, 10).empty());
   EXPECT_EQ(OthersChoices(*m_, 0)[0], (Choice{"Preset", 0}));
   EXPECT_EQ(OthersChoices(*m_, 0)[1], (Choice{m_->TtlSet[0], 1}));

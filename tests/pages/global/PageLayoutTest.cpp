@@ -30,8 +30,7 @@ TEST_F(GlobalLayout, EveryTextThePageCanShowIsWhole) {
   main->DisplayLoad();
   for (ui::ListBox* list : {page().Lbx_GlbMidi, page().Lbx_GlbDev, page().Lbx_GlbAud, page().Lbx_GlbOth}) {
     for (int row = 0; row < list->rowCount(); ++row) {
-      list->selectRow(row);
-      emit list->cellClicked(row, 1);
+      ClickCell(list, row, 1);
       for (const QString& problem : ui::CheckLayout(&page())) {
         ADD_FAILURE() << list->objectName().toStdString() << " row " << row << ": " << problem.toStdString();
       }
@@ -78,8 +77,12 @@ TEST_F(GlobalLayout, ANewPageShowsNothingYet) {
     EXPECT_EQ(label->text(), "Null");
     EXPECT_EQ(TextColor(label), ui::kWhite);
   }
-  EXPECT_EQ(fresh.Lbl_GlbDev0->text(), "Device Title");
-  EXPECT_EQ(fresh.Lbl_GlbDev4->text(), "Max. Scroll PC#");
+  const std::pair<QLabel*, const char*> devCaptions[] = {{fresh.Lbl_GlbDev0, "Device Title"},
+                                                         {fresh.Lbl_GlbDev1, "Port"},
+                                                         {fresh.Lbl_GlbDev2, "Channel"},
+                                                         {fresh.Lbl_GlbDev3, "PC# Offset"},
+                                                         {fresh.Lbl_GlbDev4, "Max. Scroll PC#"}};
+  for (const auto& [label, text] : devCaptions) EXPECT_EQ(label->text(), text);
 }
 
 TEST_F(GlobalLayout, RedisplayRebuildsTheRowsAndStartsEveryListAtRowZero) {

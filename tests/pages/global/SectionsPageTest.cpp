@@ -10,15 +10,9 @@ namespace {
 class SectionsPage : public GlobalFixture {
  protected:
   void SetUp() override { UseSpy(); }
-  // A user's row selection: the click, then the selection.
-  void SelectAud(int row) {
-    emit page().Lbx_GlbAud->cellClicked(row, 0);
-    page().Lbx_GlbAud->selectRow(row);
-  }
-  void SelectOth(int row) {
-    emit page().Lbx_GlbOth->cellClicked(row, 0);
-    page().Lbx_GlbOth->selectRow(row);
-  }
+  // A user's click on a row.
+  void SelectAud(int row) { ClickCell(page().Lbx_GlbAud, row, 0); }
+  void SelectOth(int row) { ClickCell(page().Lbx_GlbOth, row, 0); }
   void SetSetlistTitle(int setlist, const std::string& title) {
     StoreTitle(layout::TitleField(img(), AreaSet, setlist), std::string_view(title));
     m().TtlSet[static_cast<std::size_t>(setlist)] = title;

@@ -19,18 +19,7 @@ class SysExPage : public GlobalFixture {
   ui::ListBox* list() { return page().Lbx_GlbSys; }
   Byte Stored(int slot, int byte) { return layout::sysex::Get(img(), slot, byte); }
 
-  // The cell editor now open on the list; nullptr when none is.
-  QLineEdit* Editor() {
-    for (QLineEdit* e : list()->viewport()->findChildren<QLineEdit*>()) {
-      if (e->isVisible()) return e;
-    }
-    return nullptr;
-  }
-  void ClickCell(int row, int column) {
-    const QModelIndex index = list()->model()->index(row, column);
-    list()->scrollTo(index);
-    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(index).center());
-  }
+  QLineEdit* Editor() { return CellEditor(list()); }
   // Replaces the open editor's text and ends the edit with `key`.
   void Enter(const QString& text, Qt::Key key = Qt::Key_Return) {
     QLineEdit* editor = Editor();
@@ -82,7 +71,7 @@ TEST_F(SysExPage, OnlyTheShownFormAndDashesAreTaken) {
 
 TEST_F(SysExPage, EntryGoesToTheEditedCellWhetherTheEditStartedByMouseF2OrTab) {
   // Mouse: a click on a byte cell opens its editor.
-  ClickCell(5, 3);
+  ClickCell(list(), 5, 3);
   Enter("12");
   EXPECT_EQ(Stored(5, 2), 0x12);
   EXPECT_EQ(state().RowSys, 5);
@@ -99,7 +88,7 @@ TEST_F(SysExPage, EntryGoesToTheEditedCellWhetherTheEditStartedByMouseF2OrTab) {
   EXPECT_EQ(state().ClmSys, 6);
 
   // Tab: each entry lands in its own cell, the editor moving on to the next byte.
-  ClickCell(20, 4);
+  ClickCell(list(), 20, 4);
   Enter("01", Qt::Key_Tab);
   Enter("02", Qt::Key_Tab);
   Enter("03");
@@ -110,7 +99,7 @@ TEST_F(SysExPage, EntryGoesToTheEditedCellWhetherTheEditStartedByMouseF2OrTab) {
   EXPECT_EQ(state().ClmSys, 5);
 
   // A click on a title cell opens nothing and names no byte.
-  ClickCell(30, 0);
+  ClickCell(list(), 30, 0);
   EXPECT_EQ(Editor(), nullptr);
   EXPECT_EQ(state().RowSys, 20);
 }

@@ -29,16 +29,20 @@ class TransferPage : public GlobalFixture {
     }
     return nullptr;
   }
-  // A right-click on the list, and `item` chosen in its menu.
+  // A right-click on the list's selected row (row 0 when none is), and `item` chosen in its menu.
+  void RightClickList(GlbList list) {
+    ui::ListBox* l = ListOf(list);
+    RightClickCell(l, std::max(l->selectedRow(), 0));
+  }
   void Choose(GlbList list, const char* item) {
     prompter.menuAnswers.push_back(item);
-    RightClick(ListOf(list));
+    RightClickList(list);
   }
   // The items the list's menu offers now ("" when no menu opens).
   QString MenuItems(GlbList list) {
     const qsizetype before = prompter.texts(Kind::Menu).size();
     prompter.menuAnswers.push_back("");
-    RightClick(ListOf(list));
+    RightClickList(list);
     const QStringList menus = prompter.texts(Kind::Menu);
     if (menus.size() == before) {
       prompter.menuAnswers.pop_back();
@@ -50,6 +54,14 @@ class TransferPage : public GlobalFixture {
   void FillBufferWithLeftovers() { m().BufferData.fill(0x5A); }
   void FailReads() { unit.addFault(match::Kind(RequestKind::RecordRead), Fault::Silent, 1); }
   std::size_t Writes() { return unit.count(RequestKind::WriteHeader) + unit.count(RequestKind::WriteChunk); }
+  // The areas of the record writes sent since the log was cleared, in order.
+  std::vector<int> WrittenAreas() {
+    std::vector<int> areas;
+    for (const Request& r : unit.requests()) {
+      if (r.kind == RequestKind::WriteHeader) areas.push_back(r.area);
+    }
+    return areas;
+  }
 };
 
 TEST_F(TransferPage, MenusOfferReadAndWriteOnlyWithAUnitInNormalMode) {
@@ -68,11 +80,11 @@ TEST_F(TransferPage, MenusOfferReadAndWriteOnlyWithAUnitInNormalMode) {
   }
   // Without items no menu opens; with them the menu's choice runs.
   prompter.shown.clear();
-  RightClick(page().Lbx_GlbAud);
+  RightClickList(GlbList::kAudio);
   EXPECT_TRUE(prompter.texts(Kind::Menu).isEmpty());
   Connect(2);
   prompter.menuAnswers.push_back("Something else");
-  RightClick(page().Lbx_GlbAud);
+  RightClickList(GlbList::kAudio);
   EXPECT_EQ(prompter.texts(Kind::Menu), QStringList{"Read AUDIO from Zandorvik|Write AUDIO to Zandorvik"});
   EXPECT_TRUE(unit.received().empty()) << "an unknown item does nothing";
 }
@@ -176,7 +188,7 @@ TEST_F(TransferPage, SectionWriteMergesIntoTheUnitsRecordAndShowsWhatTheImageNow
 
   Choose(GlbList::kGeneral, "Write General Setting to Zandorvik");
   EXPECT_EQ(unit.count(RequestKind::RecordRead), 2u) << "the unit's record is read twice first";
-  EXPECT_EQ(unit.count(RequestKind::WriteHeader), 1u);
+  EXPECT_EQ(WrittenAreas(), std::vector<int>{AreaGlb});
   for (int b = 0; b < 64; ++b) {
     const Byte expected = b == 0 ? 1 : b <= 15 ? 0 : b == 18 ? 1 : b == 29 ? 8 : static_cast<Byte>(b % 3 == 0);
     EXPECT_EQ(unit.memory().DataGlb[static_cast<std::size_t>(b)], expected) << "unit byte " << b;
@@ -245,14 +257,12 @@ TEST_F(TransferPage, DeviceListAndSysExWritesSendTheirAreasAndLeaveTheImage) {
   StoreTitle(layout::TitleField(img(), AreaDevTtl, 4), std::string_view("Synth"));
   const auto before = std::make_unique<DeviceImage>(img());
   Choose(GlbList::kDevices, "Write Device List to Zandorvik");
-  std::vector<int> areas;
-  for (const Request& r : unit.requests()) {
-    if (r.kind == RequestKind::WriteHeader) areas.push_back(r.area);
-  }
-  EXPECT_EQ(areas, (std::vector<int>{AreaDevTtl, AreaDevInfo}));
+  EXPECT_EQ(WrittenAreas(), (std::vector<int>{AreaDevTtl, AreaDevInfo}));
   EXPECT_EQ(unit.memory().DataDevTtl, img().DataDevTtl);
   EXPECT_EQ(Status(), "Writing completed.");
+  unit.clearLog();
   Choose(GlbList::kSysEx, "Write MIDI SysEx to Zandorvik");
+  EXPECT_EQ(WrittenAreas(), (std::vector<int>(4, AreaSys))) << "the four records of the SysEx table";
   EXPECT_EQ(unit.memory().DataSys, img().DataSys);
   EXPECT_TRUE(img() == *before);
   EXPECT_FALSE(unit.held()) << "the unit is released";
@@ -361,8 +371,7 @@ TEST_F(TransferPage, ASectionWriteSendsOnlyItsSectionAndAnUnansweredOneIsToldInA
   for (int b = 0; b < 64; ++b) unit.memory().DataGlb[static_cast<std::size_t>(b)] = 1;
   img().DataGlb.fill(0);
   page().DisplayInitial();
-  QTest::mouseClick(page().Lbx_GlbOth->viewport(), Qt::LeftButton, {},
-                    page().Lbx_GlbOth->visualRect(page().Lbx_GlbOth->model()->index(2, 1)).center());
+  ClickCell(page().Lbx_GlbOth, 2, 1);
   ASSERT_EQ(state().RowOth, 2);
   unit.addFault(match::WriteChunk(AreaGlb, 0, 0), Fault::Silent);
   time.onYield = [&](int) {

@@ -37,9 +37,6 @@ TEST_F(TransferRules, SectionsAndAreas) {
   EXPECT_EQ(SectionOf(GlbList::kOthers), 2);
   EXPECT_EQ(SectionOf(GlbList::kDevices), -1);
   EXPECT_EQ(SectionOf(GlbList::kSysEx), -1);
-  EXPECT_EQ(TransferAreas(GlbList::kDevices), (std::vector<DeviceArea>{AreaDevTtl, AreaDevInfo}));
-  EXPECT_EQ(TransferAreas(GlbList::kSysEx), (std::vector<DeviceArea>{AreaSys}));
-  EXPECT_EQ(TransferAreas(GlbList::kOthers), (std::vector<DeviceArea>{AreaGlb}));
 }
 
 TEST_F(TransferRules, SectionReadTakesOnlyTheSectionsBytes) {
