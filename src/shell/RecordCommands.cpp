@@ -139,6 +139,20 @@ QString TransferLine(bool write, std::int64_t area, std::int64_t record,
 
 // ---- The commands -----------------------------------------------------------------------------
 
+RecordCommands::Transfer RecordCommands::ReadOne(std::int64_t area, const QString& unchanged,
+                                                 std::function<void(std::int64_t)> shown) {
+  return {[area, unchanged](RecordOperation& op) {
+            if (!op.Read(area, op.record())) op.Note(unchanged);
+          },
+          [shown = std::move(shown)](const RecordOperation& op) {
+            if (!op.failed()) shown(op.record());
+          }};
+}
+
+RecordCommands::Transfer RecordCommands::WriteOne(std::int64_t area) {
+  return {[area](RecordOperation& op) { op.Write(area, op.record()); }, {}};
+}
+
 RecordCommands::RecordCommands(IShell& shell, Setup setup, QObject* parent)
     : QObject(parent), shell_(shell), setup_(std::move(setup)) {
   if (setup_.copy && setup_.copyTimerName) {

@@ -126,6 +126,12 @@ class RecordCommands : public QObject {
     std::function<bool()> copy;
   };
 
+  // The read of the one record of `area` the menu acts on: a read that fails adds `unchanged` to its
+  // box; one that came whole is shown by `shown(record)`.
+  static Transfer ReadOne(std::int64_t area, const QString& unchanged, std::function<void(std::int64_t)> shown);
+  // The write of the one record of `area` the menu acts on.
+  static Transfer WriteOne(std::int64_t area);
+
   RecordCommands(IShell& shell, Setup setup, QObject* parent);
 
   // The copy timer (50 ms, repeating), created running as the page's timers are; the main window

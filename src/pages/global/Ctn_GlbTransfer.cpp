@@ -39,15 +39,12 @@ void Ctn_Glb::SetUpRecordCommands() {
         setup.write.run = [this](RecordOperation& op) { ActWriteDevices(op); };
         break;
       case GlbList::kSysEx:
-        setup.read.run = [](RecordOperation& op) {
-          if (!op.Read(AreaSys, 0)) op.Note(kUnchanged);
-        };
-        setup.read.show = [this](const RecordOperation& op) {
-          if (op.failed()) return;
+        // The SysEx list moves as the one record 0 of its area.
+        setup.read = RecordCommands::ReadOne(AreaSys, kUnchanged, [this](std::int64_t) {
           const ui::DisplayingScope displaying(state_.GlbDisplaying);
           FillSysLbx();
-        };
-        setup.write.run = [](RecordOperation& op) { op.Write(AreaSys, 0); };
+        });
+        setup.write = RecordCommands::WriteOne(AreaSys);
         break;
       default: {
         const int section = global::SectionOf(list);

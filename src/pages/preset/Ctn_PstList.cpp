@@ -21,13 +21,9 @@ void Ctn_Pst::SetUpRecordCommands() {
   RecordCommands::Setup setup;
   setup.page = this;
   setup.record = [this] { return state_.RowPst; };
-  setup.read.run = [](RecordOperation& op) {
-    if (!op.Read(AreaPst, op.record())) op.Note("The preset in the editor has not been changed.");
-  };
-  setup.read.show = [this](const RecordOperation& op) {
-    if (!op.failed()) ShowReadPreset(op.record());
-  };
-  setup.write.run = [](RecordOperation& op) { op.Write(AreaPst, op.record()); };
+  setup.read = RecordCommands::ReadOne(AreaPst, "The preset in the editor has not been changed.",
+                                       [this](std::int64_t row) { ShowReadPreset(row); });
+  setup.write = RecordCommands::WriteOne(AreaPst);
   setup.setDefault = [this] {
     const ui::DisplayingScope displaying(state_.PstDisplaying);
     MakeDefault(state_.RowPst);

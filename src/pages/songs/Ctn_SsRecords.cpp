@@ -16,13 +16,9 @@ void Ctn_Ss::SetUpRecordCommands() {
   RecordCommands::Setup song;
   song.page = this;
   song.record = [this] { return state_.RowSng; };
-  song.read.run = [](RecordOperation& op) {
-    if (!op.Read(AreaSng, op.record())) op.Note("The song in the editor has not been changed.");
-  };
-  song.read.show = [this](const RecordOperation& op) {
-    if (!op.failed()) ShowReadSong(op.record());
-  };
-  song.write.run = [](RecordOperation& op) { op.Write(AreaSng, op.record()); };
+  song.read = RecordCommands::ReadOne(AreaSng, "The song in the editor has not been changed.",
+                                      [this](std::int64_t record) { ShowReadSong(record); });
+  song.write = RecordCommands::WriteOne(AreaSng);
   song.setDefault = [this] {
     const ui::DisplayingScope displaying(state_.SsDisplaying);
     MakeDefaultSng(state_.RowSng);
@@ -36,13 +32,9 @@ void Ctn_Ss::SetUpRecordCommands() {
   RecordCommands::Setup setlist;
   setlist.page = this;
   setlist.record = [this] { return state_.RowSet; };
-  setlist.read.run = [](RecordOperation& op) {
-    if (!op.Read(AreaSet, op.record())) op.Note("The setlist in the editor has not been changed.");
-  };
-  setlist.read.show = [this](const RecordOperation& op) {
-    if (!op.failed()) ShowReadSetlist(op.record());
-  };
-  setlist.write.run = [](RecordOperation& op) { op.Write(AreaSet, op.record()); };
+  setlist.read = RecordCommands::ReadOne(AreaSet, "The setlist in the editor has not been changed.",
+                                         [this](std::int64_t record) { ShowReadSetlist(record); });
+  setlist.write = RecordCommands::WriteOne(AreaSet);
   setlist.setDefault = [this] {
     const ui::DisplayingScope displaying(state_.SsDisplaying);
     MakeDefaultSet(state_.RowSet);
