@@ -96,7 +96,9 @@ TransferOutcome Main::DeviceReadTo(std::int64_t area, std::int64_t record, Devic
 }
 
 TransferOutcome Main::DeviceWrite(std::int64_t area, std::int64_t record) {
-  return DeviceWriteFrom(area, record, *module_);
+  // The record as it stands now: what changes during the settle pause is not sent.
+  const auto asked = std::make_unique<DeviceImage>(module_->image());
+  return DeviceWriteFrom(area, record, *asked);
 }
 
 TransferOutcome Main::DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) {
@@ -107,15 +109,13 @@ TransferOutcome Main::DeviceWriteFrom(std::int64_t area, std::int64_t record, co
     SetStatus(status::kWritingFailed);
     return {Failure::Busy};
   }
-  // The record as it stands now: what changes during the settle pause is not sent.
-  const auto asked = std::make_unique<DeviceImage>(source);
   std::unique_ptr<device::HidDevice> unit = OpenForRecordTransfer();
   if (!unit) {
     SetStatus(status::kWritingFailed);
     return {Failure::Unreachable};
   }
   device::Session session(*unit, time_);
-  const device::RecordOutcome outcome = device::WriteRecord(session, *asked, static_cast<int>(area), record);
+  const device::RecordOutcome outcome = device::WriteRecord(session, source, static_cast<int>(area), record);
   // The record went out whole all the same; only whether the unit took all of it is unknown.
   SetStatus(outcome.complete ? status::kWritingCompleted : status::kWritingFailed);
   EndRecordTransfer();

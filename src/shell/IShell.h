@@ -74,8 +74,9 @@ class IShell {
   // The same, landing the record in `target` instead of the image (areas 4 and 8 still land in
   // BufferData), so that a caller can take several records together or not at all.
   virtual TransferOutcome DeviceReadTo(std::int64_t area, std::int64_t record, DeviceImage& target) = 0;
-  // The same, sending the record from `source` instead of the image (a snapshot, or a block merged
-  // for sending only). The record is taken from `source` before the settle pause.
+  // DeviceWrite sends the record as it stood when called, whatever changes during its pause.
+  // DeviceWriteFrom sends it from `source` instead (a snapshot the caller took, or a block merged
+  // for sending only), which must not change while the write runs.
   virtual TransferOutcome DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) = 0;
   virtual void RecallPst(std::int64_t preset) = 0;
   virtual void SendHld() = 0;

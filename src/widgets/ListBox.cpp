@@ -480,16 +480,6 @@ QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modif
   return model_->index(std::clamp(to, 0, rows - 1), column);
 }
 
-void ListBox::enterEvent(QEnterEvent* e) {
-  QTableView::enterEvent(e);
-  emit entered();
-}
-
-void ListBox::leaveEvent(QEvent* e) {
-  QTableView::leaveEvent(e);
-  emit exited();
-}
-
 void ListBox::changeEvent(QEvent* e) {
   QTableView::changeEvent(e);
   if (e->type() == QEvent::FontChange && visibleRows_ == 0) {

@@ -80,8 +80,6 @@ class ListBox : public QTableView {
   void rowDragExited();   // it leaves, or ends without a drop on the list
   void rowDropped(int fromRow, int toRow);
   void cellEdited(int row, int column, const QString& text);
-  void entered();
-  void exited();
 
  protected:
   void contextMenuEvent(QContextMenuEvent*) override;
@@ -91,8 +89,6 @@ class ListBox : public QTableView {
   void mouseDoubleClickEvent(QMouseEvent*) override;
   // Home, End, Page Up and Page Down move between rows (the first, the last, a page of rows).
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-  void enterEvent(QEnterEvent*) override;
-  void leaveEvent(QEvent*) override;
   void startDrag(Qt::DropActions supportedActions) override;
   void dragEnterEvent(QDragEnterEvent*) override;
   void dragMoveEvent(QDragMoveEvent*) override;

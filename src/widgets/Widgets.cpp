@@ -130,7 +130,6 @@ void Oval::paintEvent(QPaintEvent*) {
 }
 
 void Oval::enterEvent(QEnterEvent*) { emit entered(); }
-void Oval::leaveEvent(QEvent*) { emit exited(); }
 
 void Oval::mousePressEvent(QMouseEvent* e) {
   e->accept();
@@ -209,16 +208,6 @@ void BevelButton::paintEvent(QPaintEvent*) {
   p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 1), bottomRight);
   p.setPen(text_);
   p.drawText(r, Qt::AlignCenter | Qt::TextShowMnemonic, text());
-}
-
-void BevelButton::enterEvent(QEnterEvent* e) {
-  QPushButton::enterEvent(e);
-  emit entered();
-}
-
-void BevelButton::leaveEvent(QEvent* e) {
-  QPushButton::leaveEvent(e);
-  emit exited();
 }
 
 // ---- PopupMenu ---------------------------------------------------------------------------------
@@ -309,16 +298,6 @@ void TitleField::keyReleaseEvent(QKeyEvent* e) {
   if (text() == shown_) return;
   shown_ = text();
   emit edited();
-}
-
-void TitleField::enterEvent(QEnterEvent* e) {
-  QLineEdit::enterEvent(e);
-  emit entered();
-}
-
-void TitleField::leaveEvent(QEvent* e) {
-  QLineEdit::leaveEvent(e);
-  emit exited();
 }
 
 // ---- PagePanel ---------------------------------------------------------------------------------

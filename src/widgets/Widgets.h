@@ -57,13 +57,11 @@ class Oval : public QWidget {
 
  signals:
   void entered();
-  void exited();
   void pressed();
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void enterEvent(QEnterEvent*) override;
-  void leaveEvent(QEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
 
  private:
@@ -105,14 +103,8 @@ class BevelButton : public QPushButton {
   QColor backgroundColor() const { return background_; }
   QColor textColor() const { return text_; }
 
- signals:
-  void entered();
-  void exited();
-
  protected:
   void paintEvent(QPaintEvent*) override;
-  void enterEvent(QEnterEvent*) override;
-  void leaveEvent(QEvent*) override;
 
  private:
   QColor background_{Qt::black};
@@ -168,14 +160,10 @@ class TitleField : public QLineEdit {
  signals:
   void keyReleased();
   void edited();  // after keyReleased, when the text is the user's own
-  void entered();
-  void exited();
 
  protected:
   void keyPressEvent(QKeyEvent*) override;
   void keyReleaseEvent(QKeyEvent*) override;
-  void enterEvent(QEnterEvent*) override;
-  void leaveEvent(QEvent*) override;
 
  private:
   void noteFilledText();
