@@ -20,6 +20,7 @@ PopupBinding::PopupBinding(PopupMenu* popup, Rules rules, AfterWrite after)
       rowsOf_(std::move(rules.rows)),
       shownRow_([shown = std::move(rules.shownRow)](const Choices&) { return shown(); }),
       store_([store = std::move(rules.store)](const Choices&, int row) { return store(row); }),
+      busy_(std::move(rules.busy)),
       after_(std::move(after)) {
   connect(popup_, &PopupMenu::rowChosen, this, &PopupBinding::chosen);
 }
@@ -53,8 +54,12 @@ void PopupBinding::refresh() {
 }
 
 void PopupBinding::chosen(int row) {
-  if (row < 0 || row >= static_cast<int>(rows_.size())) return;
-  if (store_(rows_, row) && after_) after_();
+  const bool taken = row >= 0 && row < static_cast<int>(rows_.size()) && !(busy_ && busy_()) && store_(rows_, row);
+  if (!taken) {
+    refresh();  // the popup shows what the image holds, not the choice it did not take
+    return;
+  }
+  if (after_) after_();
 }
 
 BitOvalBinding::BitOvalBinding(Oval* oval, ByteRef byte, int bit, QColor on, QColor off, AfterWrite after)

@@ -37,11 +37,14 @@ class PopupBinding : public QObject {
 
   // A popup whose rows, shown row and store are a page's rules. `rows` and `shownRow` are asked on
   // every refresh (-1: no row shows the image); `store` writes the chosen row (an index into the
-  // rows last shown) and says whether it wrote anything.
+  // rows last shown) and says whether it wrote anything. While `busy` says so (the page refills its
+  // controls, a drag or a transfer runs) the page takes no choice and `store` is not asked. A
+  // choice that is refused either way shows the stored row again at once.
   struct Rules {
     std::function<Choices()> rows;
     std::function<int()> shownRow;
     std::function<bool(int row)> store;
+    std::function<bool()> busy = {};
   };
   PopupBinding(PopupMenu* popup, Rules rules, AfterWrite after = {});
 
@@ -62,6 +65,7 @@ class PopupBinding : public QObject {
   std::function<Choices()> rowsOf_;
   std::function<int(const Choices& rows)> shownRow_;
   std::function<bool(const Choices& rows, int row)> store_;
+  std::function<bool()> busy_;
   AfterWrite after_;
   Choices rows_;
 };

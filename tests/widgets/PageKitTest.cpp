@@ -318,16 +318,46 @@ TEST_F(Bindings, PopupOnRulesShowsTheirRowAndStoresThroughThem) {
   popup.selectRow(2);
   EXPECT_EQ(stored, std::vector<int>{2});
   EXPECT_EQ(written, 1);
-  stores = false;  // the rule refused: nothing follows the choice
+  shown = 2;
+  stores = false;  // the rule refused: nothing follows the choice, and the stored row shows again
   popup.selectRow(1);
   EXPECT_EQ(stored, (std::vector<int>{2, 1}));
   EXPECT_EQ(written, 1);
+  EXPECT_EQ(popup.selectedRow(), 2);
 
   rows = {{"X", 5}};  // new rows: the popup follows them on the next refresh
   shown = 0;
   binding->refresh();
   EXPECT_EQ(popup.count(), 1);
   EXPECT_EQ(popup.selectedRow(), 0);
+}
+
+TEST_F(Bindings, PopupTakesNoChoiceWhileThePageIsBusy) {
+  PopupMenu popup;
+  bool busy = true;
+  std::vector<int> stored;
+  auto* binding = new PopupBinding(&popup,
+                                   {.rows =
+                                        [] {
+                                          return Choices{{"A", 0}, {"B", 1}, {"C", 2}};
+                                        },
+                                    .shownRow = [] { return 0; },
+                                    .store =
+                                        [&](int row) {
+                                          stored.push_back(row);
+                                          return true;
+                                        },
+                                    .busy = [&] { return busy; }},
+                                   [this] { ++written; });
+  binding->refresh();
+  popup.selectRow(2);
+  EXPECT_TRUE(stored.empty());
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(popup.selectedRow(), 0) << "the refused choice is not left showing";
+  busy = false;
+  popup.selectRow(2);
+  EXPECT_EQ(stored, std::vector<int>{2});
+  EXPECT_EQ(written, 1);
 }
 
 TEST_F(Bindings, WriteOnlyPopupSelectsNoRow) {
