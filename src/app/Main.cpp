@@ -22,9 +22,11 @@ constexpr int kOpenTickMs = 100;
 constexpr int kConnectTickMs = 2000;
 constexpr int kStartPage = 5;
 // The status line: its place in the layout, and how far right it may run on beneath the percent
-// label (empty whenever a connection text is shown) before the login area begins.
+// label while that label is empty (as it is whenever a connection text is shown) before the login
+// area begins. While the percent label shows a figure the line ends short of the label.
 constexpr QRect kStatusPlace(655, 16, 256, 20);
 constexpr int kStatusRightEnd = 963;
+constexpr int kPercentGap = 4;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, int points,
                   Qt::Alignment alignment) {
@@ -115,6 +117,7 @@ void Main::CreateControls() {
 
 void Main::CreateHeader() {
   Lbl_Status = MakeLabel(this, "Lbl_Status", "Not Connected...", kStatusPlace, 13, Qt::AlignLeft);
+  status_ = Lbl_Status->text();
   Lbl_percent = MakeLabel(this, "Lbl_percent", "0 %", QRect(913, 16, 46, 20), 13, Qt::AlignRight);
 
   Unit_Logo = new ui::PictureCanvas(this);
@@ -196,18 +199,31 @@ void Main::CreatePages() {
 void Main::SetHelp(const QString& text) { Lbl_Help->setText(text); }
 void Main::SetStatus(const QString& text) {
   // One line: a control character (a serial letter can be any byte) shows as a dot, as in titles.
-  QString shown = text;
-  for (QChar& c : shown) {
+  status_ = text;
+  for (QChar& c : status_) {
     if (c.category() == QChar::Other_Control) c = QChar(0x00B7);
   }
-  Lbl_Status->setText(shown);
-  // A text longer than the line, like the update-mode connection text in a wide font, widens it.
-  const int needed = Lbl_Status->fontMetrics().horizontalAdvance(shown) + 2;
-  Lbl_Status->resize(std::clamp(needed, kStatusPlace.width(), kStatusRightEnd - kStatusPlace.left()),
-                     kStatusPlace.height());
+  PlaceStatus();
 }
-QString Main::Status() const { return Lbl_Status->text(); }
-void Main::SetPercent(const QString& text) { Lbl_percent->setText(text); }
+
+void Main::PlaceStatus() {
+  // A text longer than the line, like the update-mode connection text in a wide font, widens it as
+  // far as its room goes; one longer still is cut short with an ellipsis rather than run on into
+  // the percent figure.
+  const int rightEnd = Lbl_percent->text().isEmpty() ? kStatusRightEnd : Lbl_percent->x() - kPercentGap;
+  const int room = rightEnd - kStatusPlace.left();
+  const QFontMetrics metrics = Lbl_Status->fontMetrics();
+  const int needed = metrics.horizontalAdvance(status_) + 2;
+  Lbl_Status->resize(std::clamp(needed, std::min(kStatusPlace.width(), room), room), kStatusPlace.height());
+  Lbl_Status->setText(needed <= room ? status_ : metrics.elidedText(status_, Qt::ElideRight, room - 2));
+}
+
+QString Main::Status() const { return status_; }
+
+void Main::SetPercent(const QString& text) {
+  Lbl_percent->setText(text);
+  PlaceStatus();
+}
 void Main::SetProgress(int value) { ProgressBar1->setValue(value); }
 void Main::SetLamp(QRgb colour) { Rr_Connect->setFillColor(ui::Color(colour)); }
 

@@ -134,11 +134,9 @@ class Main final : public QWidget, public IShell {
   void FillControlTables();
   void ResetPageCursors();
   void RedisplayEditingPages();
-  // The frame of a record transfer: the unit opened, the poll stopped, the settle pause made.
-  // Null when no unit could be opened; the poll then runs again.
-  std::unique_ptr<device::HidDevice> OpenForRecordTransfer();
-  void EndRecordTransfer();
   void SendHoldOrRelease(const std::array<std::uint8_t, device::kReportSize>& request);
+  // Sizes the status line to its text and the room the percent label leaves it.
+  void PlaceStatus();
 
   device::Transport& transport_;
   device::TimeService& time_;
@@ -150,6 +148,7 @@ class Main final : public QWidget, public IShell {
   std::optional<TransferKind> transfer_;
   bool pagesPending_ = false;
   bool pollBusy_ = false;
+  QString status_;  // the status line's whole text (the line may show it cut short)
 
   QPointer<WindowSecret> secret_;
   QPointer<WindowCopy> copy_;

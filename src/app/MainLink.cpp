@@ -4,6 +4,7 @@
 #include "model/ImageAreas.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "shell/StatusTexts.h"
+#include "shell/UnitSession.h"
 #include "widgets/Look.h"
 
 namespace zv {
@@ -46,19 +47,6 @@ void Main::Tmr_Connect_Action() {
   pollBusy_ = false;
 }
 
-std::unique_ptr<device::HidDevice> Main::OpenForRecordTransfer() {
-  std::unique_ptr<device::HidDevice> unit = device::OpenUnit(transport_);
-  StopConnectTimer();
-  time_.pause(device::kSettlePauseMs);
-  if (!unit) StartConnectTimer();
-  return unit;
-}
-
-void Main::EndRecordTransfer() {
-  module_->ConnectDeviceOld = 0;
-  StartConnectTimer();
-}
-
 TransferOutcome Main::DeviceRead(std::int64_t area, std::int64_t record) {
   return DeviceReadTo(area, record, *module_);
 }
@@ -68,18 +56,19 @@ TransferOutcome Main::DeviceReadTo(std::int64_t area, std::int64_t record, Devic
   if (!IsArea(area)) return {Failure::NoAnswer, record};
   TransferScope scope(*this, TransferKind::Record);
   if (!scope.held()) {
-    SetStatus(status::kReadingFailed);
+    SetStatus(status::kReadingRefused);
     return {Failure::Busy};
   }
   Module1& m = *module_;
-  std::unique_ptr<device::HidDevice> unit = OpenForRecordTransfer();
+  std::unique_ptr<device::HidDevice> unit = device::OpenUnit(transport_);
+  const UnitSession session(*this);
+  time_.pause(device::kSettlePauseMs);
   if (!unit) {
     SetStatus(status::kReadingFailed);
     return {Failure::Unreachable};
   }
-  device::Session session(*unit, time_);
-  const device::RecordOutcome outcome =
-      device::ReadRecord(session, target, m.BufferData, static_cast<int>(area), record);
+  device::Session link(*unit, time_);
+  const device::RecordOutcome outcome = device::ReadRecord(link, target, m.BufferData, static_cast<int>(area), record);
   // A failed read has changed nothing, so the caller must not take anything from it.
   if (!outcome.complete) {
     SetStatus(status::kReadingFailed);
@@ -90,7 +79,7 @@ TransferOutcome Main::DeviceReadTo(std::int64_t area, std::int64_t record, Devic
     target.DataSec[16] = static_cast<Byte>(m.Version[0]);
     target.DataSec[17] = static_cast<Byte>(m.Version[1]);
   }
-  EndRecordTransfer();
+  m.ConnectDeviceOld = 0;  // the next poll writes the connection text again
   if (!outcome.complete) return {Failure::NoAnswer, outcome.record};
   return {};
 }
@@ -106,19 +95,21 @@ TransferOutcome Main::DeviceWriteFrom(std::int64_t area, std::int64_t record, co
   if (!IsArea(area)) return {Failure::Unreachable};
   TransferScope scope(*this, TransferKind::Record);
   if (!scope.held()) {
-    SetStatus(status::kWritingFailed);
+    SetStatus(status::kWritingRefused);
     return {Failure::Busy};
   }
-  std::unique_ptr<device::HidDevice> unit = OpenForRecordTransfer();
+  std::unique_ptr<device::HidDevice> unit = device::OpenUnit(transport_);
+  const UnitSession session(*this);
+  time_.pause(device::kSettlePauseMs);
   if (!unit) {
     SetStatus(status::kWritingFailed);
     return {Failure::Unreachable};
   }
-  device::Session session(*unit, time_);
-  const device::RecordOutcome outcome = device::WriteRecord(session, source, static_cast<int>(area), record);
+  device::Session link(*unit, time_);
+  const device::RecordOutcome outcome = device::WriteRecord(link, source, static_cast<int>(area), record);
   // The record went out whole all the same; only whether the unit took all of it is unknown.
   SetStatus(outcome.complete ? status::kWritingCompleted : status::kWritingFailed);
-  EndRecordTransfer();
+  module_->ConnectDeviceOld = 0;  // the next poll writes the connection text again
   if (!outcome.complete) return {Failure::NoAnswer, outcome.record};
   return {};
 }

@@ -7,6 +7,7 @@
 #include "model/RecordCopy.h"
 #include "shell/RecordNames.h"
 #include "shell/StatusTexts.h"
+#include "shell/UnitSession.h"
 
 namespace zv {
 
@@ -14,7 +15,8 @@ namespace {
 
 constexpr std::int64_t kNormalMode = 2;
 
-// The page disabled while its transfers wait on the unit; the focus it had comes back after.
+// The page disabled, with the busy pointer over it, while its transfers wait on the unit; the
+// focus it had comes back after.
 class BusyPage {
  public:
   BusyPage(QWidget* page, bool& running) : page_(page), running_(running) {
@@ -23,10 +25,12 @@ class BusyPage {
     QWidget* focus = QApplication::focusWidget();
     if (focus && page_->isAncestorOf(focus)) focus_ = focus;
     page_->setEnabled(false);
+    page_->setCursor(Qt::BusyCursor);
   }
   ~BusyPage() {
     running_ = false;
     if (!page_) return;
+    page_->unsetCursor();
     page_->setEnabled(true);
     if (focus_ && focus_->isEnabled() && focus_->isVisible()) focus_->setFocus(Qt::OtherFocusReason);
   }
@@ -100,6 +104,10 @@ bool RecordOperation::Completed(std::int64_t area) const {
     if (step.area == area && step.outcome && step.outcome->complete()) return true;
   }
   return false;
+}
+
+bool RecordOperation::refused() const {
+  return !steps_.empty() && steps_.front().outcome && steps_.front().outcome->failure == TransferOutcome::Failure::Busy;
 }
 
 void RecordOperation::Note(const QString& sentence) { notes_ << sentence; }
@@ -194,18 +202,24 @@ void RecordCommands::RunTransfer(RecordCommand command, const Transfer& transfer
     const BusyPage busy(setup_.page, running_);
     transfer.run(op);
   }
+  const bool write = command == RecordCommand::Write;
   // A later transfer of the operation may have said "completed"; the line says how it all went.
-  if (op.failed()) shell_.SetStatus(command == RecordCommand::Write ? status::kWritingFailed : status::kReadingFailed);
+  if (op.refused()) {
+    shell_.SetStatus(write ? status::kWritingRefused : status::kReadingRefused);
+  } else if (op.failed()) {
+    shell_.SetStatus(write ? status::kWritingFailed : status::kReadingFailed);
+  }
   if (transfer.show) transfer.show(op);
-  if (op.failed()) shell_.prompter().caution(op.FailureText());
+  // A refusal changed nothing and is told on the status line only: a box, modal, would hold the
+  // running transfer's waits, and the unit in its hold, for as long as it stays open.
+  if (op.failed() && !op.refused()) shell_.prompter().caution(op.FailureText());
 }
 
 void RecordCommands::SetToDefault() {
-  shell_.StopConnectTimer();
+  const UnitSession session(shell_);
   setup_.setDefault();
   shell_.SetStatus(status::kDefaultCompleted);
   shell_.module().ConnectDeviceOld = 0;
-  shell_.StartConnectTimer();
 }
 
 void RecordCommands::StartCopy() {

@@ -71,6 +71,9 @@ class RecordOperation {
   void Note(const QString& sentence);
 
   bool failed() const { return failed_; }
+  // The first transfer was refused because another transfer with the unit was running: nothing was
+  // read or sent.
+  bool refused() const;
   // A transfer of `area` was made and came through whole.
   bool Completed(std::int64_t area) const;
   // The caution box's text: what failed, then each transfer in order, then the page's notes.

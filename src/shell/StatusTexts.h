@@ -10,12 +10,16 @@ inline constexpr const char* kReadingCompleted = "Reading completed.";
 inline constexpr const char* kWritingCompleted = "Writing completed.";
 inline constexpr const char* kReadingFailed = "Reading failed.";
 inline constexpr const char* kWritingFailed = "Writing failed.";
+// A read or write asked for while another transfer with the unit runs: nothing was read or sent.
+inline constexpr const char* kReadingRefused = "Not read: a transfer is running.";
+inline constexpr const char* kWritingRefused = "Not written: a transfer is running.";
 inline constexpr const char* kDefaultCompleted = "Default completed.";
 inline constexpr const char* kCopyCompleted = "Copy completed";
 inline constexpr const char* kCopyFailedSong = "Copy failed: no such song.";
 inline constexpr const char* kCopyFailedSetlist = "Copy failed: no such setlist.";
 
-inline constexpr std::array kRecordTexts = {kReadingCompleted, kWritingCompleted, kReadingFailed,  kWritingFailed,
-                                            kDefaultCompleted, kCopyCompleted,    kCopyFailedSong, kCopyFailedSetlist};
+inline constexpr std::array kRecordTexts = {kReadingCompleted, kWritingCompleted, kReadingFailed,    kWritingFailed,
+                                            kReadingRefused,   kWritingRefused,   kDefaultCompleted, kCopyCompleted,
+                                            kCopyFailedSong,   kCopyFailedSetlist};
 
 }  // namespace zv::status

@@ -194,7 +194,7 @@ TEST_F(Records, ASecondTransferIsRefusedWhileOneYields) {
   time.onYield = [&](int turn) {
     if (turn != 1) return;
     refused = main->DeviceWrite(AreaSng, 0).failure == TransferOutcome::Failure::Busy;
-    refusalSaid = main->Status() == "Writing failed.";
+    refusalSaid = main->Status() == "Not written: a transfer is running.";
     const std::size_t before = unit.received().size();
     main->Tmr_Connect_Action();
     pollSent = unit.received().size() != before;

@@ -133,12 +133,9 @@ class Ctn_Trn : public QWidget {
  private:
   void CreateControls();
   void WireControls();
-  // Disables the three transfer boxes and the page buttons while a transfer sends, and back.
-  void BlockPage();
-  void UnblockPage();
   // Counts one record of a bulk transfer and shows the percentage when it changes.
   void AdvanceBulk(device::BulkProgress& progress);
-  // True, with a word on the status line, when a transfer with the unit runs: `command` waits.
+  // True, with a word on the status line, when a transfer with the unit runs: `command` is refused.
   bool RefusedDuringTransfer(const char* command);
   // The firmware update's ending when it has no unit in update mode or the unit stopped answering.
   void ShowFirmwareNotConnected();

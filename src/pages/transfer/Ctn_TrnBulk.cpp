@@ -5,6 +5,7 @@
 #include "model/ImageAreas.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "pages/transfer/TransferTexts.h"
+#include "shell/UnitSession.h"
 
 namespace zv {
 
@@ -29,14 +30,11 @@ void Ctn_Trn::Btn_TransLoad_Action() {
   if (!scope.held()) return;
   Module1& m = shell_.module();
   std::unique_ptr<device::HidDevice> unit = device::OpenUnit(shell_.transport());
-  shell_.StopConnectTimer();
+  UnitSession session(shell_);
   SettlePause(device::kSettlePauseMs);
-  if (!unit || m.ConnectDevice != 2 || !shell_.prompter().confirm(kLoadQuestion)) {
-    shell_.StartConnectTimer();
-    return;
-  }
+  if (!unit || m.ConnectDevice != 2 || !shell_.prompter().confirm(kLoadQuestion)) return;
 
-  BlockPage();
+  session.Block({Rr_Trans1, Rr_Trans2, Rr_Trans3});
   shell_.SetStatus(kLoading);
   shell_.SetPercent(transfer::PercentText(0));
   shell_.SetProgress(0);
@@ -48,10 +46,13 @@ void Ctn_Trn::Btn_TransLoad_Action() {
   // The unit's memory lands in a scratch copy; the editor's image changes only when all of it came.
   auto scratch = std::make_unique<DeviceImage>(m.image());
   device::BulkProgress progress(state_.TxTotalCnt);
-  device::Session session(*unit, shell_.time());
+  device::Session link(*unit, shell_.time());
   const device::BulkOutcome outcome = device::BulkLoad(
-      session, *scratch, [&m] { return m.ForceQuit == 1; }, [&] { AdvanceBulk(progress); });
-  if (outcome.forceQuit) return;  // the program is closing
+      link, *scratch, [&m] { return m.ForceQuit == 1; }, [&] { AdvanceBulk(progress); });
+  if (outcome.forceQuit) {
+    session.Abandon();  // the program is closing
+    return;
+  }
 
   if (outcome.complete) {
     shell_.SetStatus(kLoadCompleted);
@@ -68,8 +69,6 @@ void Ctn_Trn::Btn_TransLoad_Action() {
   shell_.SetPercent(QString());
   shell_.SetProgress(0);
   m.ConnectDeviceOld = 0;
-  UnblockPage();
-  shell_.StartConnectTimer();
 }
 
 void Ctn_Trn::Btn_TransDump_Action() {
@@ -77,17 +76,14 @@ void Ctn_Trn::Btn_TransDump_Action() {
   if (!scope.held()) return;
   Module1& m = shell_.module();
   std::unique_ptr<device::HidDevice> unit = device::OpenUnit(shell_.transport());
-  shell_.StopConnectTimer();
+  UnitSession session(shell_);
   SettlePause(device::kSettlePauseMs);
   const device::DumpPlan plan =
       device::PlanDump(Dcb_Dump1->selectedRow(), Dcb_Dump2->selectedRow(), Dcb_Dump3->selectedRow());
   state_.TxTotalCnt = plan.total;
-  if (!unit || m.ConnectDevice != 2 || plan.total <= 0 || !shell_.prompter().confirm(kDumpQuestion)) {
-    shell_.StartConnectTimer();
-    return;
-  }
+  if (!unit || m.ConnectDevice != 2 || plan.total <= 0 || !shell_.prompter().confirm(kDumpQuestion)) return;
 
-  BlockPage();
+  session.Block({Rr_Trans1, Rr_Trans2, Rr_Trans3});
   shell_.SetStatus(kDumping);
   shell_.SetPercent(transfer::PercentText(0));
   shell_.SetProgress(0);
@@ -96,10 +92,13 @@ void Ctn_Trn::Btn_TransDump_Action() {
   shell_.SetHidError(0);
 
   device::BulkProgress progress(state_.TxTotalCnt);
-  device::Session session(*unit, shell_.time());
+  device::Session link(*unit, shell_.time());
   const device::BulkOutcome outcome = device::BulkDump(
-      session, m.image(), plan, [&m] { return m.ForceQuit == 1; }, [&] { AdvanceBulk(progress); });
-  if (outcome.forceQuit) return;  // the program is closing
+      link, m.image(), plan, [&m] { return m.ForceQuit == 1; }, [&] { AdvanceBulk(progress); });
+  if (outcome.forceQuit) {
+    session.Abandon();  // the program is closing
+    return;
+  }
 
   if (outcome.complete) {
     shell_.SetStatus(kDumpCompleted);
@@ -112,8 +111,6 @@ void Ctn_Trn::Btn_TransDump_Action() {
   shell_.SetPercent(QString());
   shell_.SetProgress(0);
   m.ConnectDeviceOld = 0;
-  UnblockPage();
-  shell_.StartConnectTimer();
 }
 
 }  // namespace zv

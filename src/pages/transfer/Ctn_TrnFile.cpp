@@ -8,6 +8,7 @@
 #include "file/DataFile.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "pages/transfer/TransferTexts.h"
+#include "shell/UnitSession.h"
 
 namespace zv {
 
@@ -50,10 +51,10 @@ QString WriteWhole(QFileDevice& f, const char* data, qint64 size) {
 }  // namespace
 
 // A record transfer waiting on the unit would merge its record into an image made meanwhile, and
-// a file dialog would hold the transfer's waits under it: the commands wait for it to end.
+// a file dialog would hold the transfer's waits under it: the commands are refused until it ends.
 bool Ctn_Trn::RefusedDuringTransfer(const char* command) {
   if (!shell_.RunningTransfer()) return false;
-  shell_.SetStatus(transfer::WaitsForTransferText(command));
+  shell_.SetStatus(transfer::NotDuringTransferText(command));
   return true;
 }
 
@@ -66,7 +67,7 @@ void Ctn_Trn::Btn_TransNew_Action() {
 void Ctn_Trn::Btn_TransOpen_Action() {
   if (RefusedDuringTransfer("OPEN")) return;
   Module1& m = shell_.module();
-  shell_.StopConnectTimer();
+  const UnitSession session(shell_);
   const QString path = shell_.prompter().openFile(file::kDataFileFilter);
   m.ChkBitError = 0;
   state_.ErrorString.clear();
@@ -100,13 +101,12 @@ void Ctn_Trn::Btn_TransOpen_Action() {
 
   if (loaded) shell_.SetStatus(kOpened);
   m.ConnectDeviceOld = 0;
-  shell_.StartConnectTimer();
 }
 
 void Ctn_Trn::Btn_TransSave_Action() {
   if (RefusedDuringTransfer("SAVE")) return;
   Module1& m = shell_.module();
-  shell_.StopConnectTimer();
+  const UnitSession session(shell_);
   file::FileMake(m);
   const QString path = shell_.prompter().saveFile(file::kDataFileFilter, file::kDataFileExtension);
   if (!path.isEmpty()) {
@@ -124,7 +124,6 @@ void Ctn_Trn::Btn_TransSave_Action() {
     }
   }
   m.ConnectDeviceOld = 0;
-  shell_.StartConnectTimer();
 }
 
 }  // namespace zv

@@ -7,6 +7,7 @@
 #include "file/FirmwareFile.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "pages/transfer/TransferTexts.h"
+#include "shell/UnitSession.h"
 #include "widgets/Look.h"
 
 namespace zv {
@@ -27,8 +28,9 @@ constexpr qint64 kFirmwareReadLimit = static_cast<qint64>(file::kFirmwareMaxLine
 }  // namespace
 
 void Ctn_Trn::Btn_TransOpenF_Action() {
-  shell_.StopConnectTimer();
+  const UnitSession session(shell_);
   if (state_.EnBtnOpenF) {
+    QString unusable;  // the file read now, when it holds too few or too many lines for an update
     const QString path = shell_.prompter().openFile(file::kFirmwareFileFilter);
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
       const QString name = QFileInfo(path).fileName();
@@ -57,6 +59,7 @@ void Ctn_Trn::Btn_TransOpenF_Action() {
           firmware_ = std::move(read.lines);
           state_.FirmwareLine = read.firmwareLine;
           shell_.SetStatus(kFirmwareFileStatus + name);
+          if (!read.usable()) unusable = name;
         }
       }
     }
@@ -65,11 +68,13 @@ void Ctn_Trn::Btn_TransOpenF_Action() {
                           state_.FirmwareLine < static_cast<std::int64_t>(firmware_.size());
     state_.EnBtnUpdate = state_.HaveFirmware;
     ControlBtn();
+    if (!unusable.isEmpty()) {
+      shell_.prompter().caution(transfer::FirmwareFileUnusableText(unusable, state_.FirmwareLine));
+    }
     SettlePause(device::kFirmwareEndPauseMs);
   }
   shell_.SetProgress(0);
   shell_.SetPercent(QString());
-  shell_.StartConnectTimer();
 }
 
 void Ctn_Trn::ShowFirmwareNotConnected() {
@@ -80,6 +85,8 @@ void Ctn_Trn::ShowFirmwareNotConnected() {
   state_.EnBtnOpenF = false;
   state_.EnBtnUpdate = false;
   shell_.module().ConnectDevice = 0;
+  // The line now says "Not Connected": the next poll that finds the unit, in whatever mode, says so.
+  shell_.module().ConnectDeviceOld = 0;
   ControlBtn();
 }
 
@@ -97,29 +104,29 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
   if (!scope.held()) return;
   Module1& m = shell_.module();
   std::unique_ptr<device::HidDevice> unit = device::OpenUnit(shell_.transport());
-  shell_.StopConnectTimer();
+  UnitSession session(shell_, UnitSession::End::PollThenUnblock);
   SettlePause(device::kFirmwarePauseMs);
 
   if (!unit || m.ConnectDevice != 1) {
     ShowFirmwareNotConnected();
   } else {
-    if (!shell_.prompter().confirm(kUpdateQuestion)) {
-      shell_.StartConnectTimer();
-      return;
-    }
-    BlockPage();
+    if (!shell_.prompter().confirm(kUpdateQuestion)) return;
+    session.Block({Rr_Trans1, Rr_Trans2, Rr_Trans3});
     shell_.SetStatus(kUpdating);
     shell_.SetPercent(transfer::PercentText(0));
 
-    device::Session session(*unit, shell_.time());
+    device::Session link(*unit, shell_.time());
     const device::FirmwareOutcome outcome = device::SendFirmware(
-        session, lines, [&m] { return m.ForceQuit == 1; },
+        link, lines, [&m] { return m.ForceQuit == 1; },
         [this](int percent) {
           shell_.SetProgress(percent);
           shell_.SetStatus(kUpdating);
           shell_.SetPercent(transfer::PercentText(percent));
         });
-    if (outcome.forceQuit) return;  // the program is closing
+    if (outcome.forceQuit) {
+      session.Abandon();  // the program is closing
+      return;
+    }
 
     SettlePause(device::kFirmwareEndPauseMs);
     if (outcome.completed) {
@@ -134,8 +141,6 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
       shell_.prompter().caution(transfer::FirmwareFailedText(outcome, lastLine));
     }
   }
-  shell_.StartConnectTimer();
-  UnblockPage();
 }
 
 }  // namespace zv

@@ -108,20 +108,6 @@ void Ctn_Trn::Dcb_Dump3_SelectionChanged() {
   if (to < Dcb_Dump2->selectedRow()) Dcb_Dump2->selectRow(to);
 }
 
-void Ctn_Trn::BlockPage() {
-  Rr_Trans1->setEnabled(false);
-  Rr_Trans2->setEnabled(false);
-  Rr_Trans3->setEnabled(false);
-  shell_.EnBtnRr(0);
-}
-
-void Ctn_Trn::UnblockPage() {
-  Rr_Trans1->setEnabled(true);
-  Rr_Trans2->setEnabled(true);
-  Rr_Trans3->setEnabled(true);
-  shell_.EnBtnRr(1);
-}
-
 void Ctn_Trn::AdvanceBulk(device::BulkProgress& progress) {
   const std::optional<int> percent = progress.advance();
   state_.TxCnt = progress.done();

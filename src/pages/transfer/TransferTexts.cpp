@@ -1,6 +1,9 @@
 #include "pages/transfer/TransferTexts.h"
 
+#include <algorithm>
+
 #include "file/DataFile.h"
+#include "file/FirmwareFile.h"
 #include "shell/RecordNames.h"
 
 namespace zv::transfer {
@@ -44,7 +47,7 @@ QStringList DumpRangeRows(int areaRow) {
 
 QString PercentText(int percent) { return QString::number(percent) + " %"; }
 
-QString WaitsForTransferText(const QString& command) { return command + " waits until the transfer has ended."; }
+QString NotDuringTransferText(const QString& command) { return command + " refused during a transfer."; }
 
 QString LoadStoppedText(const device::BulkOutcome& outcome) {
   return "Data Load stopped: Zandorvik gave no complete answer at " + StopPlace(outcome) +
@@ -97,6 +100,19 @@ QString FirmwareFileUnreadableText(const QString& fileName, const QString& reaso
              "The firmware file \"%1\" could not be read (%2). The firmware read before is "
              "kept.")
       .arg(fileName, reason);
+}
+
+QString FirmwareFileUnusableText(const QString& fileName, std::int64_t firmwareLine) {
+  const std::int64_t lines = std::max<std::int64_t>(firmwareLine + 1, 0);
+  const QString has = lines == 0   ? QString("it has no complete line (a line ends with the byte F7)")
+                      : lines == 1 ? QString("it has only 1 line")
+                                   : QString("it has %1 lines").arg(lines);
+  return QString(
+             "The firmware file \"%1\" cannot be used for an update: %2. A firmware file has from %3 to %4 lines. "
+             "UPDATE stays dark until such a file is opened.")
+      .arg(fileName, has)
+      .arg(file::kFirmwareMinUsableLine + 1)
+      .arg(file::kFirmwareMaxUsableLine + 1);
 }
 
 }  // namespace zv::transfer

@@ -23,9 +23,8 @@ QStringList DumpRangeRows(int areaRow);
 // "p %".
 QString PercentText(int percent);
 
-// Status text of a command clicked while a transfer with the unit runs: it does nothing, and says
-// that it waits for the transfer.
-QString WaitsForTransferText(const QString& command);
+// Status text of a command clicked while a transfer with the unit runs: the click is refused.
+QString NotDuringTransferText(const QString& command);
 
 // Caution texts of a bulk load or dump that stopped at a missing answer. The dump's names the
 // record whose answer was missing, which went out whole but may be incomplete on the unit, and
@@ -41,5 +40,8 @@ QString DataFileWrongLengthText(const QString& fileName, std::int64_t actualByte
 QString DataFileUnreadableText(const QString& fileName, const QString& reason);
 QString DataFileNotSavedText(const QString& fileName, const QString& reason);
 QString FirmwareFileUnreadableText(const QString& fileName, const QString& reason);
+// Caution text of a firmware file that was read whole but holds too few or too many lines for an
+// update (`firmwareLine`: the index of its last line, -1 without a complete line).
+QString FirmwareFileUnusableText(const QString& fileName, std::int64_t firmwareLine);
 
 }  // namespace zv::transfer

@@ -57,9 +57,9 @@ TEST_F(FileCommands, NewAsksFirst) {
 }
 
 // A record transfer waiting on the unit would merge its record into an image that NEW or OPEN put
-// in place meanwhile, and a file dialog would hold the transfer under it: NEW, OPEN and SAVE wait
-// for it to end and say so, each in one sentence on the status line.
-TEST_F(FileCommands, NewOpenAndSaveWaitForARecordTransferAndSaySo) {
+// in place meanwhile, and a file dialog would hold the transfer under it: NEW, OPEN and SAVE are
+// refused while it runs and say so, each in one sentence on the status line.
+TEST_F(FileCommands, NewOpenAndSaveAreRefusedDuringARecordTransferAndSaySo) {
   Connect(2);
   QStringList said;
   time.onYield = [&](int turn) {
@@ -73,8 +73,8 @@ TEST_F(FileCommands, NewOpenAndSaveWaitForARecordTransferAndSaySo) {
   m().DataPst[7][20] = 0x42;
   EXPECT_TRUE(main->DeviceRead(AreaSng, 3).complete());
   time.onYield = nullptr;
-  EXPECT_EQ(said, QStringList({"NEW waits until the transfer has ended.", "OPEN waits until the transfer has ended.",
-                               "SAVE waits until the transfer has ended."}));
+  EXPECT_EQ(said, QStringList({"NEW refused during a transfer.", "OPEN refused during a transfer.",
+                               "SAVE refused during a transfer."}));
   EXPECT_TRUE(prompter.texts(Kind::Confirm).isEmpty()) << "NEW asked nothing";
   EXPECT_EQ(prompter.fileAnswers.size(), 1u) << "OPEN and SAVE showed no dialog";
   EXPECT_FALSE(QFile::exists(Path("never.zvd")));

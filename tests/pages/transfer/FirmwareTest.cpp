@@ -70,6 +70,7 @@ TEST_F(Firmware, LineCountsDecideWhetherUpdateLights) {
     QByteArray bytes;
     std::int64_t firmwareLine;
     bool usable;
+    const char* why = nullptr;  // what the box says of an unusable file
   };
   QByteArray afterEnd = FirmwareFile(2, true);
   afterEnd += FirmwareFile(5);
@@ -80,11 +81,11 @@ TEST_F(Firmware, LineCountsDecideWhetherUpdateLights) {
       {"lines after the end line", afterEnd, 2, true},
       {"bytes after the last 0xF7", trailing, 1, true},
       {"two lines", FirmwareFile(2), 1, true},
-      {"one line", FirmwareFile(1), 0, false},
-      {"only the end line", FirmwareFile(0, true), 0, false},
-      {"empty", QByteArray(), -1, false},
+      {"one line", FirmwareFile(1), 0, false, "it has only 1 line."},
+      {"only the end line", FirmwareFile(0, true), 0, false, "it has only 1 line."},
+      {"empty", QByteArray(), -1, false, "it has no complete line (a line ends with the byte F7)."},
       {"17,999 lines", FirmwareFile(17999), 17998, true},
-      {"18,000 lines", FirmwareFile(18000), 17999, false},
+      {"18,000 lines", FirmwareFile(18000), 17999, false, "it has 18000 lines."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -99,7 +100,16 @@ TEST_F(Firmware, LineCountsDecideWhetherUpdateLights) {
     EXPECT_EQ(Percent(), "");
     EXPECT_EQ(Progress(), 0);
     EXPECT_TRUE(TimerRunning());
-    EXPECT_TRUE(prompter.texts(Kind::Caution).isEmpty());
+    // An unusable file is told in a box that names why; a usable one asks nothing.
+    const QStringList boxes = prompter.texts(Kind::Caution);
+    if (c.usable) {
+      EXPECT_TRUE(boxes.isEmpty());
+    } else {
+      ASSERT_EQ(boxes.size(), 1);
+      EXPECT_EQ(boxes[0], QString("The firmware file \"case.zvf\" cannot be used for an update: ") + c.why +
+                              " A firmware file has from 2 to 17999 lines. UPDATE stays dark until such a file is "
+                              "opened.");
+    }
   }
   EXPECT_EQ(prompter.texts(Kind::OpenFile), QStringList({"Zvf File (*.zvf)"}));
   EXPECT_EQ(page().FirmwareRow(0), 10);
@@ -323,7 +333,8 @@ TEST_F(Firmware, UpdateSendsTheFileReadWhenItWasPressed) {
     ASSERT_TRUE(opened);
     EXPECT_EQ(Received(), Schedule(3));
     EXPECT_EQ(prompter.texts(Kind::Inform), QStringList({"Firmware Update completed."}));
-    EXPECT_TRUE(prompter.texts(Kind::Caution).isEmpty());
+    // Only the empty file's own box: the update did not fail.
+    EXPECT_EQ(prompter.texts(Kind::Caution).size(), c.other.isEmpty() ? 1 : 0);
   }
 }
 

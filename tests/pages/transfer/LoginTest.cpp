@@ -129,15 +129,15 @@ TEST_F(Login, ReturnInTheFieldPressesLogin) {
 }
 
 // A refused code's message box would hold a running transfer's waits under it, and an accepted
-// code changes what a running dump was chosen from: LOGIN waits, and says so.
-TEST_F(Login, WaitsWhileATransferRunsAndSaysSo) {
+// code changes what a running dump was chosen from: LOGIN is refused, and says so.
+TEST_F(Login, RefusedWhileATransferRunsAndSaysSo) {
   for (TransferKind kind : {TransferKind::Record, TransferKind::BulkLoad, TransferKind::Dump, TransferKind::Firmware}) {
     SCOPED_TRACE(static_cast<int>(kind));
     ASSERT_TRUE(main->BeginTransfer(kind));
     for (const char* text : {kServiceCode, "wrong"}) {
       page().Tf_TransPassword->setText(text);
       QTest::mouseClick(page().Btn_TransLogin, Qt::LeftButton);
-      EXPECT_EQ(Status(), "LOGIN waits until the transfer has ended.");
+      EXPECT_EQ(Status(), "LOGIN refused during a transfer.");
     }
     main->EndTransfer();
     EXPECT_EQ(m().Admin, 0);
@@ -163,7 +163,7 @@ TEST_F(Login, RefusedDuringALoadWithoutStoppingIt) {
   };
   page().Btn_TransLoad->click();
   time.onYield = nullptr;
-  EXPECT_EQ(said, "LOGIN waits until the transfer has ended.");
+  EXPECT_EQ(said, "LOGIN refused during a transfer.");
   EXPECT_EQ(prompter.texts(Kind::Inform), QStringList({"Data Load completed."}));
   EXPECT_EQ(m().Admin, 0);
   EXPECT_TRUE(ServiceHidden());
