@@ -111,6 +111,7 @@ void Ctn_Trn::Btn_TransSave_Action() {
   const QString path = shell_.prompter().saveFile(file::kDataFileFilter, file::kDataFileExtension);
   if (!path.isEmpty()) {
     // The old file is replaced only once the new one has been written in full.
+    const bool existed = QFileInfo::exists(path);
     QSaveFile f(path);
     const char* image = reinterpret_cast<const char*>(m.BufferOut.data());
     QString reason =
@@ -120,7 +121,7 @@ void Ctn_Trn::Btn_TransSave_Action() {
       shell_.SetStatus(kSaved);
     } else {
       if (f.isOpen()) f.cancelWriting();
-      shell_.prompter().caution(transfer::DataFileNotSavedText(QFileInfo(path).fileName(), reason));
+      shell_.prompter().caution(transfer::DataFileNotSavedText(QFileInfo(path).fileName(), reason, existed));
     }
   }
   m.ConnectDeviceOld = 0;

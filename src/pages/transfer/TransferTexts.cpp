@@ -88,11 +88,10 @@ QString DataFileUnreadableText(const QString& fileName, const QString& reason) {
   return QString("\"%1\" could not be read (%2). Nothing has been loaded.").arg(fileName, reason);
 }
 
-QString DataFileNotSavedText(const QString& fileName, const QString& reason) {
-  return QString(
-             "The data file \"%1\" could not be saved (%2). An existing file of that name "
-             "has not been changed.")
-      .arg(fileName, reason);
+QString DataFileNotSavedText(const QString& fileName, const QString& reason, bool existed) {
+  const QString left = existed ? QString("The existing file of that name has not been changed.")
+                               : QString("No file of that name has been written.");
+  return QString("The data file \"%1\" could not be saved (%2). %3").arg(fileName, reason, left);
 }
 
 QString FirmwareFileUnreadableText(const QString& fileName, const QString& reason) {

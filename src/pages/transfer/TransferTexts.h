@@ -38,7 +38,8 @@ QString FirmwareFailedText(const device::FirmwareOutcome& outcome, std::int64_t 
 // Caution texts of the data file commands.
 QString DataFileWrongLengthText(const QString& fileName, std::int64_t actualBytes);
 QString DataFileUnreadableText(const QString& fileName, const QString& reason);
-QString DataFileNotSavedText(const QString& fileName, const QString& reason);
+// `existed`: a file of that name was there before the save, and is left as it was.
+QString DataFileNotSavedText(const QString& fileName, const QString& reason, bool existed);
 QString FirmwareFileUnreadableText(const QString& fileName, const QString& reason);
 // Caution text of a firmware file that was read whole but holds too few or too many lines for an
 // update (`firmwareLine`: the index of its last line, -1 without a complete line).

@@ -268,12 +268,14 @@ TEST_F(FileCommands, FailedSaveLeavesTheOldFileAndSaysSo) {
   // The file system's own reason, as for a full disk, which also takes only part of the bytes.
   EXPECT_TRUE(cautions[0].contains("(" + qt_error_string(EFBIG) + ")")) << cautions[0].toStdString();
   EXPECT_FALSE(cautions[0].contains("Unknown error")) << cautions[0].toStdString();
+  EXPECT_TRUE(cautions[0].endsWith("The existing file of that name has not been changed."));
   EXPECT_NE(Status(), "Data file saved successfully.");
   EXPECT_TRUE(TimerRunning());
 
-  // A folder that does not exist.
+  // A folder that does not exist: there was no file to keep, and the box does not say there was.
   Save(Path("nowhere/d.zvd"));
-  EXPECT_EQ(prompter.texts(Kind::Caution).size(), 2);
+  ASSERT_EQ(prompter.texts(Kind::Caution).size(), 2);
+  EXPECT_TRUE(prompter.texts(Kind::Caution)[1].endsWith("No file of that name has been written."));
   EXPECT_NE(Status(), "Data file saved successfully.");
 }
 
