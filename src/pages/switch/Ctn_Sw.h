@@ -149,7 +149,7 @@ class Ctn_Sw : public QWidget {
   void PartMidiLbx();
   void Lbx_SwAud_Change(int row);
   void Lbx_SwMidi_Change(int row);
-  // Stores of the popups whose choice changes more than their own byte.
+  // Stores of the popups whose choice also moves the working copy, the lists or the shown block.
   bool ActionChosen(int row);
   bool AssignChosen(int row);
   bool PolarityChosen(int row);
