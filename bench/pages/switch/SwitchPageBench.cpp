@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 
 #include "app/Main.h"
 #include "pages/switch/Ctn_Sw.h"
@@ -26,16 +27,24 @@ struct Window {
     QCoreApplication::processEvents();
   }
   zv::Ctn_Sw& page() { return *main.Ctn_Sw1; }
+  // A press of the left button on switch n's oval, as the window delivers it.
+  void PressSwitch(int n) {
+    QWidget* oval = page().SelOvl_SwSw[static_cast<std::size_t>(n)];
+    const QPointF at(oval->width() / 2.0, oval->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, oval->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(oval, &press);
+  }
 };
 
 // The switches of page 3 in turn, most of them IA switches (both lists and all six popups in use).
 void BM_SelectSwitch(benchmark::State& state) {
   Window w;
-  w.page().Btn_SwPgUp_Action();
-  w.page().Btn_SwPgUp_Action();
+  w.page().Btn_SwPgUp->click();
+  w.page().Btn_SwPgUp->click();
   int n = 0;
   for (auto _ : state) {
-    w.page().ActSw(n);
+    w.PressSwitch(n);
     QCoreApplication::processEvents();
     n = (n + 1) % 10;
   }
@@ -51,9 +60,9 @@ void BM_StepPage(benchmark::State& state) {
     if (step > 0 && w.page().state().NrPgOnSw == 7) step = -1;
     if (step < 0 && w.page().state().NrPgOnSw == 0) step = 1;
     if (step > 0) {
-      w.page().Btn_SwPgUp_Action();
+      w.page().Btn_SwPgUp->click();
     } else {
-      w.page().Btn_SwPgDw_Action();
+      w.page().Btn_SwPgDw->click();
     }
     QCoreApplication::processEvents();
   }

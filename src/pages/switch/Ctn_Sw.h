@@ -11,10 +11,12 @@
 #include <array>
 #include <cstdint>
 
+#include "pages/switch/SwitchAudio.h"
 #include "pages/switch/SwitchBlock.h"
 #include "pages/switch/SwitchBoard.h"
 #include "shell/IShell.h"
 #include "shell/RecordCommands.h"
+#include "widgets/Bindings.h"
 #include "widgets/ListBox.h"
 #include "widgets/Widgets.h"
 
@@ -37,37 +39,8 @@ class Ctn_Sw : public QWidget {
   // device numbering (ChangeDev).
   void RefreshDevices();
 
-  // ---- Switch selection, titles, pages
-  void DisplaySw(std::int64_t n);
-  void ActSw(std::int64_t n);
-  void InSwTxf(std::int64_t n);
-  void TxF_SwPgTtl_KeyUp();
-  void Btn_SwPgDw_Action();
-  void Btn_SwPgUp_Action();
-
   // ---- Record commands of the ovals' context menu (read, write, default, copy)
   RecordCommands& records() { return *records_; }
-
-  // ---- Function editor
-  void DisplayProp();
-  void DisplayAud();
-  void DisplayMidi();
-  void FillAudLbx();
-  void FillAudDcb();
-  void FillMidiLbx();
-  void FillMidiDcb();
-  void PartMidiLbx();
-  void Dcb_SwProp1_SelectionChanged(int row);
-  void Dcb_SwProp2_SelectionChanged(int row);
-  void Dcb_SwProp3_SelectionChanged(int row);
-  void Dcb_SwProp4_SelectionChanged(int row);
-  void Dcb_SwProp5_SelectionChanged(int row);
-  void Dcb_SwProp6_SelectionChanged(int row);
-  void Lbx_SwAud_Change(int row);
-  void Dcb_SwAud1_SelectionChanged(int row);
-  void Dcb_SwAud2_SelectionChanged(int row);
-  void Lbx_SwMidi_Change(int row);
-  void Dcb_SwMidi_SelectionChanged(int popup, int row);  // popup 0..4 = Dcb_SwMidi1..5
 
   struct State {
     std::int64_t AddSw = 0, NorHld = 0, NrPgOnSw = 0, PressSw = 0;
@@ -142,8 +115,45 @@ class Ctn_Sw : public QWidget {
   void CreateControls();
   void FillControlTables();
   void WireControls();
+
+  // ---- Switch selection, titles, pages (Ctn_SwBoard.cpp)
+  void DisplaySw(std::int64_t n);
+  void ActSw(std::int64_t n);
+  void InSwTxf(std::int64_t n);
+  void TxF_SwPgTtl_KeyUp();
+  void Btn_SwPgDw_Action();
+  void Btn_SwPgUp_Action();
+  // The selection values as the selection rules take them, and a selection they give made current:
+  // its switch, block and rows, with the working copy of its block.
+  sw::Selection Selected() const;
+  void TakeSelection(const sw::Selection& s);
   // The working copy of the shown block of the selected switch (TypeSw, DataSwAud, DataSwMidi).
   void LoadShownBlock();
+  sw::Block WorkingBlock() const;
+
+  // ---- Function editor (Ctn_SwEditor.cpp, Ctn_SwMidi.cpp). Each popup is bound to the switch
+  // rules: its rows and shown row come from them, a choice is stored by them and refused while
+  // the page is busy.
+  void BindEditorPopups();
+  void BindMidiPopups();
+  sw::PropPanel Prop() const;
+  sw::AudioPopups AudioPopups() const;
+  midi::Popup MidiPopup(int k) const;
+  void DisplayProp();
+  void DisplayAud();
+  void DisplayMidi();
+  void FillAudLbx();
+  void FillAudDcb();
+  void FillMidiLbx();
+  void FillMidiDcb();
+  void PartMidiLbx();
+  void Lbx_SwAud_Change(int row);
+  void Lbx_SwMidi_Change(int row);
+  // Stores of the popups whose choice also moves the working copy, the lists or the shown block.
+  bool ActionChosen(int row);
+  bool AssignChosen(int row);
+  bool PolarityChosen(int row);
+  bool MidiChosen(int k, int row);
   // Board texts of the shown page: page number, page title, the twelve switch titles.
   void ShowBoardTexts();
   // Step 7 of a page step and of ActSw: board, three panels, focus; under the busy flag.
@@ -165,6 +175,9 @@ class Ctn_Sw : public QWidget {
   IShell& shell_;
   State state_;
   RecordCommands* records_ = nullptr;
+  std::array<ui::PopupBinding*, sw::kPropMembers> propBind_{};  // Dcb_SwProp1..6
+  std::array<ui::PopupBinding*, 2> audBind_{};                  // Dcb_SwAud1..2
+  std::array<ui::PopupBinding*, sw::kMidiBytes> midiBind_{};    // Dcb_SwMidi1..5
 };
 
 }  // namespace zv

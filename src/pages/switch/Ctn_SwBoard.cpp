@@ -22,14 +22,8 @@ void SetText(QLineEdit* field, const std::string& title) {
 }  // namespace
 
 void Ctn_Sw::DisplayInitial() {
-  state_.PressSw = 0;
-  state_.NrPgOnSw = 0;
-  state_.NorHld = 0;
-  state_.RowAud = 0;
-  state_.RowMidi = 0;
   const ui::DisplayingScope displaying(state_.SwDisplaying);
-  state_.AddSw = 0;
-  LoadShownBlock();
+  TakeSelection(sw::Selection{});  // page 1, switch 1, press block, first rows
 
   const auto unused = [](ui::PopupMenu* popup, QLabel* label) {
     popup->removeAllRows();
@@ -51,7 +45,6 @@ void Ctn_Sw::DisplayInitial() {
     }
   }
   ShowBoardTexts();
-  Dcb_SwProp1->refill({"Normal", "Hold"}, -1);
   Lbl_SwProp1->setText("Press");
   Lbl_SwProp2->setText("Type");
   DisplaySw(state_.PressSw);
@@ -66,11 +59,30 @@ void Ctn_Sw::ResetCursors() {
   state_.RowAud = 0;
 }
 
+sw::Selection Ctn_Sw::Selected() const {
+  return {static_cast<int>(state_.NrPgOnSw), static_cast<int>(state_.PressSw), static_cast<int>(state_.NorHld),
+          static_cast<int>(state_.RowAud), static_cast<int>(state_.RowMidi)};
+}
+
+void Ctn_Sw::TakeSelection(const sw::Selection& s) {
+  state_.NrPgOnSw = s.page;
+  state_.PressSw = s.swi;
+  state_.NorHld = s.hold;
+  state_.RowAud = s.rowAud;
+  state_.RowMidi = s.rowMidi;
+  state_.AddSw = s.record();
+  LoadShownBlock();
+}
+
 void Ctn_Sw::LoadShownBlock() {
   const sw::Block b = sw::LoadBlock(shell_.module(), state_.AddSw, Hold());
   state_.TypeSw = b.action;
   state_.DataSwAud = b.audio;
   state_.DataSwMidi = b.midi;
+}
+
+sw::Block Ctn_Sw::WorkingBlock() const {
+  return {static_cast<int>(state_.TypeSw), state_.DataSwAud, state_.DataSwMidi};
 }
 
 void Ctn_Sw::ShowBoardTexts() {
@@ -97,12 +109,7 @@ void Ctn_Sw::RedrawSelected() {
 
 void Ctn_Sw::ActSw(std::int64_t n) {
   if (Transferring() || !layout::InRange(n, sw::kSwitches)) return;
-  state_.PressSw = n;
-  state_.NorHld = 0;
-  state_.RowAud = 0;
-  state_.RowMidi = 0;
-  state_.AddSw = sw::SwitchRecord(state_.NrPgOnSw, n);
-  LoadShownBlock();
+  TakeSelection(sw::SelectSwitch(Selected(), n));
   RedrawSelected();
 }
 
@@ -123,18 +130,9 @@ void Ctn_Sw::TxF_SwPgTtl_KeyUp() {
 
 void Ctn_Sw::StepPage(int step) {
   if (Transferring()) return;
-  const sw::Selection now{static_cast<int>(state_.NrPgOnSw), static_cast<int>(state_.PressSw),
-                          static_cast<int>(state_.NorHld), static_cast<int>(state_.RowAud),
-                          static_cast<int>(state_.RowMidi)};
-  const std::optional<sw::Selection> next = sw::StepPage(now, step);
+  const std::optional<sw::Selection> next = sw::StepPage(Selected(), step);
   if (!next) return;
-  state_.NrPgOnSw = next->page;
-  state_.PressSw = next->swi;
-  state_.NorHld = next->hold;
-  state_.RowAud = next->rowAud;
-  state_.RowMidi = next->rowMidi;
-  state_.AddSw = next->record();
-  LoadShownBlock();
+  TakeSelection(*next);
   ShowBoardTexts();
   RedrawSelected();
 }

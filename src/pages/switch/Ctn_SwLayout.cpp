@@ -232,20 +232,10 @@ void Ctn_Sw::WireControls() {
   connect(Btn_SwPgDw, &QPushButton::clicked, this, &Ctn_Sw::Btn_SwPgDw_Action);
   connect(Btn_SwPgUp, &QPushButton::clicked, this, &Ctn_Sw::Btn_SwPgUp_Action);
 
-  connect(Dcb_SwProp1, &ui::PopupMenu::rowChosen, this, &Ctn_Sw::Dcb_SwProp1_SelectionChanged);
-  connect(Dcb_SwProp2, &ui::PopupMenu::rowChosen, this, &Ctn_Sw::Dcb_SwProp2_SelectionChanged);
-  connect(Dcb_SwProp3, &ui::PopupMenu::rowChosen, this, &Ctn_Sw::Dcb_SwProp3_SelectionChanged);
-  connect(Dcb_SwProp4, &ui::PopupMenu::rowChosen, this, &Ctn_Sw::Dcb_SwProp4_SelectionChanged);
-  connect(Dcb_SwProp5, &ui::PopupMenu::rowChosen, this, &Ctn_Sw::Dcb_SwProp5_SelectionChanged);
-  connect(Dcb_SwProp6, &ui::PopupMenu::rowChosen, this, &Ctn_Sw::Dcb_SwProp6_SelectionChanged);
   connect(Lbx_SwAud, &ui::ListBox::rowSelected, this, &Ctn_Sw::Lbx_SwAud_Change);
-  connect(Dcb_SwAud1, &ui::PopupMenu::rowChosen, this, &Ctn_Sw::Dcb_SwAud1_SelectionChanged);
-  connect(Dcb_SwAud2, &ui::PopupMenu::rowChosen, this, &Ctn_Sw::Dcb_SwAud2_SelectionChanged);
   connect(Lbx_SwMidi, &ui::ListBox::rowSelected, this, &Ctn_Sw::Lbx_SwMidi_Change);
-  for (int k = 0; k < sw::kMidiBytes; ++k) {
-    connect(SelDcb_SwMidi[k], &ui::PopupMenu::rowChosen, this,
-            [this, k](int row) { Dcb_SwMidi_SelectionChanged(k, row); });
-  }
+  BindEditorPopups();
+  BindMidiPopups();
 }
 
 bool Ctn_Sw::eventFilter(QObject* watched, QEvent* event) {

@@ -39,13 +39,25 @@ void Ctn_Sw::FillMidiLbx() {
   Lbx_SwMidi->refreshColors();
 }
 
-void Ctn_Sw::FillMidiDcb() {
-  const midi::Devices devices = midi::ReadDevices(shell_.module());
+// Popup k of the selected message shows the rows and row the model's switch message rules give.
+midi::Popup Ctn_Sw::MidiPopup(int k) const {
   const std::int64_t i = layout::InRange(state_.RowMidi, sw::kEntries) ? state_.RowMidi : 0;
-  const std::array<midi::Popup, midi::kSwPopups> popups = midi::SwPopups(state_.DataSwMidi[i], state_.TypeSw, devices);
+  return midi::SwPopups(state_.DataSwMidi[i], state_.TypeSw, midi::ReadDevices(shell_.module()))[k];
+}
+
+void Ctn_Sw::BindMidiPopups() {
   for (int k = 0; k < midi::kSwPopups; ++k) {
-    const midi::Popup& p = popups[k];
-    SelDcb_SwMidi[k]->refill(ui::ChoiceTexts(p.rows), p.row);
+    midiBind_[k] = new ui::PopupBinding(SelDcb_SwMidi[k], {.rows = [this, k] { return MidiPopup(k).rows; },
+                                                           .shownRow = [this, k] { return MidiPopup(k).row; },
+                                                           .store = [this, k](int row) { return MidiChosen(k, row); },
+                                                           .busy = [this] { return Busy(); }});
+  }
+}
+
+void Ctn_Sw::FillMidiDcb() {
+  for (int k = 0; k < midi::kSwPopups; ++k) {
+    midiBind_[k]->refresh();
+    const midi::Popup p = MidiPopup(k);
     SelDcb_SwMidi[k]->setEnabled(p.enabled);
     SelLbl_SwMidi[k]->setText(ui::TitleToDisplay(p.label));
     SetLabelColour(SelLbl_SwMidi[k], p.labelColor());
@@ -61,9 +73,7 @@ void Ctn_Sw::PartMidiLbx() {
 
 void Ctn_Sw::Lbx_SwMidi_Change(int row) {
   if (!Lbx_SwMidi->isEnabled() || Busy()) return;
-  sw::Block block;
-  block.action = static_cast<int>(state_.TypeSw);
-  if (sw::PickedMidiRow(block, row) < 0) return;
+  if (sw::PickedMidiRow(WorkingBlock(), row) < 0) return;
   state_.RowMidi = row;
   {
     const ui::DisplayingScope displaying(state_.SwDisplaying);
@@ -72,21 +82,18 @@ void Ctn_Sw::Lbx_SwMidi_Change(int row) {
   Lbx_SwMidi->refreshColors();
 }
 
-void Ctn_Sw::Dcb_SwMidi_SelectionChanged(int popup, int row) {
-  if (Busy() || popup < 0 || popup >= midi::kSwPopups) return;
-  if (row < 0 || row > SelDcb_SwMidi[popup]->lastRow()) return;
-  if (!layout::InRange(state_.RowMidi, sw::kEntries) || !layout::InRange(state_.AddSw, layout::sw::kRecords)) return;
-  auto& rec = shell_.module().DataSw[static_cast<std::size_t>(state_.AddSw)];
-  const std::span<Byte> msg = layout::sw::Midi(rec, layout::sw::BlockBase(Hold()), state_.RowMidi);
-  if (msg.size() != static_cast<std::size_t>(sw::kMidiBytes)) return;
-  const midi::Redraw redraw = midi::StoreSwChoice(msg, state_.TypeSw, popup, row);
-  if (redraw == midi::Redraw::kNothing) return;
-  std::copy(msg.begin(), msg.end(), state_.DataSwMidi[state_.RowMidi].begin());
+// The message takes the choice; its list row shows it, and the popups follow a new type or a program
+// change's new device.
+bool Ctn_Sw::MidiChosen(int k, int row) {
+  const midi::Redraw redraw = sw::StoreMidiChoice(shell_.module(), state_.AddSw, Hold(), state_.RowMidi, k, row);
+  if (redraw == midi::Redraw::kNothing) return false;
+  state_.DataSwMidi[state_.RowMidi] = sw::LoadBlock(shell_.module(), state_.AddSw, Hold()).midi[state_.RowMidi];
   PartMidiLbx();
   if (redraw == midi::Redraw::kRowAndPopups) {
     const ui::DisplayingScope displaying(state_.SwDisplaying);
     FillMidiDcb();
   }
+  return true;
 }
 
 }  // namespace zv

@@ -72,11 +72,7 @@ void Ctn_Sw::ShowRead(const RecordOperation& op) {
   const ui::DisplayingScope displaying(state_.SwDisplaying);
   // A whole redisplay while the read waited would have left another switch shown.
   if (state_.NrPgOnSw == page && state_.PressSw == swi) {
-    state_.NorHld = 0;
-    state_.RowAud = 0;
-    state_.RowMidi = 0;
-    state_.AddSw = row;
-    LoadShownBlock();
+    TakeSelection(sw::SelectSwitch(Selected(), swi));
     DisplaySw(state_.PressSw);
     DisplayProp();
     DisplayAud();

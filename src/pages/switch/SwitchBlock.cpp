@@ -227,25 +227,11 @@ bool StoreGroup(DeviceImage& image, std::int64_t record, bool hold, int row) {
   return true;
 }
 
-bool StoreMidiType(DeviceImage& image, std::int64_t record, bool hold, std::int64_t i, int row) {
+midi::Redraw StoreMidiChoice(DeviceImage& image, std::int64_t record, bool hold, std::int64_t i, int k, int row) {
   Record* rec = RecordAt(image, record);
-  if (rec == nullptr || !layout::InRange(row, layout::midi::kDelay + 1)) return false;
-  if ((*rec)[lsw::BlockBase(hold) + lsw::kAction] == lsw::ActNone) return false;
-  const auto msg = lsw::Midi(*rec, lsw::BlockBase(hold), i);
-  if (msg.empty()) return false;
-  std::ranges::fill(msg, Byte{0});
-  msg[layout::midi::kType] = static_cast<Byte>(row);
-  return true;
-}
-
-bool StoreMidiValue(DeviceImage& image, std::int64_t record, bool hold, std::int64_t i, int k, int row) {
-  Record* rec = RecordAt(image, record);
-  if (rec == nullptr || k < 1 || k >= kMidiBytes || !layout::InRange(row, 256)) return false;
-  if ((*rec)[lsw::BlockBase(hold) + lsw::kAction] == lsw::ActNone) return false;
-  const auto msg = lsw::Midi(*rec, lsw::BlockBase(hold), i);
-  if (msg.empty()) return false;
-  msg[k] = static_cast<Byte>(row);
-  return true;
+  if (rec == nullptr || !layout::InRange(i, lsw::kMidiCount)) return midi::Redraw::kNothing;
+  const int base = lsw::BlockBase(hold);
+  return midi::StoreSwChoice(lsw::Midi(*rec, base, i), (*rec)[base + lsw::kAction], k, row);
 }
 
 }  // namespace zv::sw

@@ -16,6 +16,7 @@
 
 #include "model/Choices.h"
 #include "model/Layout.h"
+#include "model/MidiMessages.h"
 #include "model/Module1.h"
 
 namespace zv::sw {
@@ -80,12 +81,13 @@ bool StorePstChange(DeviceImage& image, std::int64_t record, bool hold, int row)
 bool StoreGroup(DeviceImage& image, std::int64_t record, bool hold, int row);
 
 // ---------------------------------------------------------------------------------------------
-// Switch MIDI messages (the row texts and popup rows are the model's; these are the writes)
+// Switch MIDI messages (the row texts and popup rows are the model's; this is the write)
 
-// Dcb_SwMidi1: message i (0..7) becomes type row (0..7) with bytes 1..4 := 0. Only while the block's
-// action is not None (the popups are not offered then).
-bool StoreMidiType(DeviceImage& image, std::int64_t record, bool hold, std::int64_t i, int row);
-// Dcb_SwMidi2..5: byte k (1..4) of message i := row (0..255), nothing else.
-bool StoreMidiValue(DeviceImage& image, std::int64_t record, bool hold, std::int64_t i, int k, int row);
+// Dcb_SwMidi1..5: row of popup k (0 type, 1 device or port, 2 number, 3 on value, 4 off value)
+// chosen for message i (0..7) of the block, stored by the model's switch message rule under the
+// block's own action: a new type sets bytes 1..4 to 0. Says what the page redraws; kNothing, having
+// written nothing, for a record, message, popup or row outside its range or a popup the block's
+// action and the message's type do not offer.
+midi::Redraw StoreMidiChoice(DeviceImage& image, std::int64_t record, bool hold, std::int64_t i, int k, int row);
 
 }  // namespace zv::sw

@@ -197,32 +197,63 @@ TEST_F(BlockFixture, OneLedPerSwitch) {
   EXPECT_FALSE(StoreLed(*m_, 9, true, 0));  // no LED popup for action None
 }
 
-TEST_F(BlockFixture, MidiWrites) {
+// A MIDI popup choice goes to the message of the shown block by the block's own action; the type
+// clears the message's other bytes, and the popups are refilled after a new type or a program
+// change's new device.
+TEST_F(BlockFixture, MidiChoicesStoreIntoTheirMessage) {
+  using midi::Redraw;
   ASSERT_TRUE(StoreAction(*m_, 20, true, layout::sw::ActIa));
   for (int i = 72; i < 112; ++i) Rec(20)[i] = 9;
-  // Hold block message 8 sits at record bytes 107..111.
-  ASSERT_TRUE(StoreMidiType(*m_, 20, true, 7, layout::midi::kDelay));
-  EXPECT_EQ(Bytes(std::span(Rec(20)).subspan(102, 10)), (std::vector<int>{9, 9, 9, 9, 9, 7, 0, 0, 0, 0}));
-  ASSERT_TRUE(StoreMidiValue(*m_, 20, true, 7, 3, 42));
-  EXPECT_EQ(Rec(20)[110], 42);
-  EXPECT_EQ(Rec(20)[111], 0);
-  // Press block message 1 at bytes 16..20.
   ASSERT_TRUE(StoreAction(*m_, 20, false, layout::sw::ActPreset));
-  ASSERT_TRUE(StoreMidiType(*m_, 20, false, 0, layout::midi::kCc));
-  ASSERT_TRUE(StoreMidiValue(*m_, 20, false, 0, 2, 64));
-  EXPECT_EQ(Bytes(std::span(Rec(20)).subspan(16, 5)), (std::vector<int>{2, 0, 64, 0, 0}));
+  struct Step {
+    bool hold;
+    int message;
+    int popup;
+    int row;
+    Redraw redraw;
+  };
+  // Hold block message 8 sits at record bytes 107..111, press block message 1 at bytes 16..20.
+  const Step steps[] = {
+      {true, 7, 0, layout::midi::kDelay, Redraw::kRowAndPopups},
+      {true, 7, 3, 42, Redraw::kRow},
+      {false, 0, 0, layout::midi::kCc, Redraw::kRowAndPopups},
+      {false, 0, 2, 64, Redraw::kRow},
+      {false, 1, 0, layout::midi::kPc, Redraw::kRowAndPopups},
+      {false, 1, 1, 3, Redraw::kRowAndPopups},  // the program rows number by the new device
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message() << "message " << s.message << " popup " << s.popup);
+    EXPECT_EQ(StoreMidiChoice(*m_, 20, s.hold, s.message, s.popup, s.row), s.redraw);
+  }
+  EXPECT_EQ(Bytes(std::span(Rec(20)).subspan(102, 10)), (std::vector<int>{9, 9, 9, 9, 9, 7, 0, 0, 42, 0}));
+  EXPECT_EQ(Bytes(std::span(Rec(20)).subspan(16, 10)), (std::vector<int>{2, 0, 64, 0, 0, 1, 3, 0, 0, 0}));
 
-  const auto before = m_->image();
-  EXPECT_FALSE(StoreMidiType(*m_, 20, false, 0, 8));
-  EXPECT_FALSE(StoreMidiType(*m_, 20, false, 8, 1));
-  EXPECT_FALSE(StoreMidiValue(*m_, 20, false, 0, 0, 1));  // the type goes through StoreMidiType
-  EXPECT_FALSE(StoreMidiValue(*m_, 20, false, 0, 5, 1));
-  EXPECT_FALSE(StoreMidiValue(*m_, 20, false, 0, 1, 256));
   ASSERT_TRUE(StoreAction(*m_, 21, false, layout::sw::ActNone));
-  const auto beforeNone = m_->DataSw[21];
-  EXPECT_FALSE(StoreMidiType(*m_, 21, false, 0, 1));
-  EXPECT_EQ(m_->DataSw[21], beforeNone);
-  EXPECT_TRUE(m_->DataSw[20] == before.DataSw[20]);
+  struct Refused {
+    const char* what;
+    int record;
+    int message;
+    int popup;
+    int row;
+  };
+  const Refused refused[] = {
+      {"type row past Delay", 20, 0, 0, 8},
+      {"message 9", 20, 8, 0, 1},
+      {"message before 1", 20, -1, 0, 1},
+      {"popup 6", 20, 0, 5, 1},
+      {"CC# row 256", 20, 0, 2, 256},
+      {"off value of a Preset switch", 20, 0, 4, 1},
+      {"device of a message of no type", 20, 2, 1, 1},
+      {"action None", 21, 0, 0, 1},
+      {"record past 96", 96, 0, 0, 1},
+      {"record before 1", -1, 0, 0, 1},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.what);
+    const DeviceImage before = m_->image();
+    EXPECT_EQ(StoreMidiChoice(*m_, r.record, false, r.message, r.popup, r.row), Redraw::kNothing);
+    EXPECT_TRUE(m_->image() == before);
+  }
 }
 
 TEST_F(BlockFixture, MidiListState) {

@@ -9,7 +9,6 @@ namespace zv::test {
 namespace {
 
 TEST_F(SwitchPage, PressingAnOvalOrTitleFieldSelectsThatSwitchOnTheShownPage) {
-  main->show();
   Select(2, 6);  // switch 7 of page 3
   EXPECT_EQ(st().PressSw, 6);
   EXPECT_EQ(st().AddSw, 30);
@@ -34,7 +33,6 @@ TEST_F(SwitchPage, PressingAnOvalOrTitleFieldSelectsThatSwitchOnTheShownPage) {
 }
 
 TEST_F(SwitchPage, TypedTitlesAreStoredByTheTitleRule) {
-  main->show();
   Select(0, 2);
   page().Txf_SwSw03->clear();
   QTest::keyClicks(page().Txf_SwSw03, "Lead Boost");
@@ -61,7 +59,6 @@ TEST_F(SwitchPage, KeyReleasesWithoutAnEditLeaveTitlesAsTheyWere) {
   std::copy(title.begin(), title.end(), rec(4).begin() + 112);
   std::copy(title.begin(), title.end(), m().DataPgTtl.begin());
   main->DisplayLoad();
-  main->show();
   Select(0, 4);
   const DeviceImage before = m().image();
   for (ui::TitleField* field : {page().Txf_SwSw05, page().TxF_SwPgTtl}) {
@@ -77,7 +74,6 @@ TEST_F(SwitchPage, KeyReleasesWithoutAnEditLeaveTitlesAsTheyWere) {
 // A field that kept the focus while another switch became selected (a redisplay selects switch 1
 // without moving the focus) stores into its own switch.
 TEST_F(SwitchPage, ATitleFieldThatKeptTheFocusStoresIntoItsOwnSwitch) {
-  main->show();
   Select(1, 3);  // switch 4 of page 2, row 15
   PageProbe::Of(page()).PressSw = 0;
   PageProbe::Of(page()).AddSw = 12;
@@ -103,7 +99,6 @@ TEST_F(SwitchPage, ATitleFieldThatKeptTheFocusStoresIntoItsOwnSwitch) {
 }
 
 TEST_F(SwitchPage, PageTitlesAreStoredForTheShownPageOnly) {
-  main->show();
   Select(2, 0);
   const auto before = m().DataPgTtl;
   page().TxF_SwPgTtl->clear();
@@ -175,8 +170,7 @@ TEST_F(SwitchPage, HintsGoToTheHelpLine) {
 
 TEST_F(SwitchPage, TheMenuOffersTransfersOnlyWhileConnected) {
   for (bool present : {false, true}) {
-    unit.setPresent(present);
-    main->Tmr_Connect_Action();
+    Connect(present ? 2 : 0);
     prompter.shown.clear();
     Menu(6, "");
     ASSERT_EQ(prompter.texts(Kind::Menu).size(), 1);

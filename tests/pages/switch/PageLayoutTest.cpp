@@ -20,7 +20,6 @@ TEST_F(SwitchPage, EveryTextThePageCanShowIsWhole) {
     }
   }
   main->DisplayLoad();
-  main->show();
   for (int action = 0; action < kActions; ++action) {
     Select(action / 12, action % 12);
     for (int block : {0, 1}) {

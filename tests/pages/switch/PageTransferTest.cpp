@@ -195,7 +195,6 @@ TEST_F(SwitchTransfer, AReadDoesNotRedrawOverARedisplayMadeWhileItRan) {
 // Presses, title keys and page steps that arrive while a transfer yields are ignored; the
 // transfer keeps the row and page it started with.
 TEST_F(SwitchTransfer, TheBoardIsQuietWhileATransferRuns) {
-  main->show();
   for (const char* item : {"Read from Zandorvik", "Write to Zandorvik"}) {
     SCOPED_TRACE(item);
     Select(2, 11);
@@ -257,8 +256,6 @@ QStringList Screen(Ctn_Sw& p) {
 // page takes no choice it would drop: the LED and a MIDI message chosen through the popups while the
 // write waits are refused, and the screen equals what showing the switch again draws.
 TEST_F(SwitchTransfer, ChoicesDuringALateWriteAreRefusedAndTheScreenShowsTheImage) {
-  main->show();
-  main->ActMainBtn(3);
   SetPress(65, 1, 0, 3);  // page 6, switch 6: a preset switch with a purple LED
   Select(5, 5);
   QTest::mouseClick(page().Lbx_SwMidi->viewport(), Qt::LeftButton, {},
@@ -273,6 +270,13 @@ TEST_F(SwitchTransfer, ChoicesDuringALateWriteAreRefusedAndTheScreenShowsTheImag
     QTest::keyClick(page().Dcb_SwMidi1, Qt::Key_Down);  // the message type
     QTest::mouseClick(page().Lbx_SwMidi->viewport(), Qt::LeftButton, {},
                       page().Lbx_SwMidi->visualRect(page().Lbx_SwMidi->model()->index(5, 1)).center());
+    // Rows chosen through the popups' own signal are refused too, and the stored rows show again.
+    page().Dcb_SwProp1->selectRow(1);
+    page().Dcb_SwProp3->selectRow(1);
+    page().Dcb_SwMidi1->selectRow(2);
+    EXPECT_EQ(page().Dcb_SwProp1->currentText(), "Normal");
+    EXPECT_EQ(page().Dcb_SwProp3->currentText(), "Purple");
+    EXPECT_EQ(page().Dcb_SwMidi1->currentText(), "None");
   };
   time.onPause = [&](int) { choose(); };
   time.onYield = [&](int) { choose(); };

@@ -80,8 +80,8 @@ TEST(SwitchBytes, EditsStayInTheirBlock) {
       (void)StoreParam(*m, r, hold, row(rng));
       (void)StorePstChange(*m, r, hold, row(rng));
       (void)StoreGroup(*m, r, hold, row(rng));
-      (void)StoreMidiType(*m, r, hold, row(rng) % 10, row(rng));
-      (void)StoreMidiValue(*m, r, hold, row(rng) % 10, row(rng) % 6, row(rng));
+      (void)StoreMidiChoice(*m, r, hold, row(rng) % 10, 0, row(rng));
+      (void)StoreMidiChoice(*m, r, hold, row(rng) % 10, row(rng) % 7 - 1, row(rng));
       (void)PickAssign(*m, r, hold, row(rng) % 10, row(rng));
       (void)PickPolarity(*m, r, hold, row(rng) % 10, row(rng));
       auto expected = before;

@@ -1,42 +1,37 @@
 #pragma once
-// The main window wired to the unit emulator, a clock that never waits and scripted dialogs, with
-// helpers to reach the switch page and its records.
+// The editor's window as main() starts it, on its SWITCH page, with helpers to reach the page and
+// its records.
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QTest>
-#include <memory>
 
-#include "app/Main.h"
 #include "model/Defaults.h"
 #include "pages/switch/Ctn_Sw.h"
-#include "support/FakeTime.h"
-#include "support/UnitEmulator.h"
 #include "support_ui/Drive.h"
 #include "support_ui/PageProbe.h"
-#include "support_ui/ScriptedPrompter.h"
+#include "support_ui/WindowFixture.h"
 #include "widgets/Look.h"
 
 namespace zv::test {
 
 using Kind = ScriptedPrompter::Kind;
 
-class SwitchPage : public ::testing::Test {
+class SwitchPage : public WindowFixture {
  public:
-  SwitchPage() : unit(&time), main(std::make_unique<Main>(unit, time, &prompter)) {}
+  // The page button pressed, as a user gets to the page.
+  SwitchPage() : page_(&PageOf<Ctn_Sw>()) { QTest::mouseClick(main->Btn_MainSw, Qt::LeftButton); }
 
-  Ctn_Sw& page() { return *main->Ctn_Sw1; }
+  Ctn_Sw& page() { return *page_; }
   const Ctn_Sw::State& st() { return page().state(); }
-  Module1& m() { return main->module(); }
   std::array<Byte, 128>& rec(int row) { return m().DataSw[static_cast<std::size_t>(row)]; }
-  QString Status() { return main->Lbl_Status->text(); }
 
-  // One connection poll with the unit present: ConnectDevice 2.
+  using WindowFixture::Connect;
+  // The unit present and normal after one poll: ConnectDevice 2.
   void Connect() {
-    main->Tmr_Connect_Action();
+    Connect(2);
     ASSERT_EQ(m().ConnectDevice, 2);
-    unit.clearLog();
   }
   // The page shown with switch n (0..11) of page p (0..7) selected, as a user gets there.
   void Select(int p, int n) {
@@ -65,10 +60,8 @@ class SwitchPage : public ::testing::Test {
     return rows;
   }
 
-  FakeTime time;
-  UnitEmulator unit;
-  ScriptedPrompter prompter;
-  std::unique_ptr<Main> main;
+ private:
+  Ctn_Sw* page_;
 };
 
 }  // namespace zv::test
