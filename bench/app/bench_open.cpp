@@ -52,7 +52,7 @@ void BM_OpenDataFile(benchmark::State& state) {
 
   for (auto _ : state) {
     prompter.fileAnswers.push_back(path);
-    page.Btn_TransOpen_Action();
+    page.Btn_TransOpen->click();
     QCoreApplication::processEvents();  // the redraw of what the window shows
     benchmark::DoNotOptimize(window.module().TtlPst[0]);
   }

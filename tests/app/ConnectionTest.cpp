@@ -1,6 +1,7 @@
 // The connection poll: states, lamp, texts, button flags, the firmware warning.
 #include "MainFixture.h"
 #include "pages/transfer/Ctn_Trn.h"
+#include "support_ui/Drive.h"
 #include "widgets/Look.h"
 
 namespace zv::test {
@@ -30,7 +31,8 @@ void ExpectFlags(const Ctn_Trn& page, Flags want) {
 
 class Poll : public MainFixture {
  protected:
-  void Tick() { main->Tmr_Connect_Action(); }
+  // One tick of the poll's timer, as it fires.
+  void Tick() { test::Tick(main->Tmr_Connect); }
   QColor Lamp() { return main->Rr_Connect->fillColor(); }
   Ctn_Trn& Page() { return *main->Ctn_Trn1; }
 };

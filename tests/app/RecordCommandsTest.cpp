@@ -7,6 +7,7 @@
 #include "MainFixture.h"
 #include "shell/RecordCommands.h"
 #include "shell/StatusTexts.h"
+#include "support_ui/Drive.h"
 
 namespace zv::test {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(RecordStatus, EveryStatusTextShowsWhole) {
 TEST_F(RecordStatus, TheServiceWindowWaitsForARecordTransfer) {
   main->ShowServiceWindow();
   ASSERT_NE(main->ServiceWindow(), nullptr);
-  main->Tmr_Connect_Action();
+  Tick(main->Tmr_Connect);
   bool disabled = false;
   time.onYield = [&](int) { disabled = !main->ServiceWindow()->isEnabled(); };
   EXPECT_TRUE(main->DeviceRead(AreaPst, 3).complete());

@@ -7,6 +7,7 @@
 #include "device/Link.h"
 #include "model/ImageAreas.h"
 #include "shell/LinkLog.h"
+#include "support_ui/Drive.h"
 
 namespace zv::test {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 class Records : public MainFixture {
  protected:
   void Connect() {
-    main->Tmr_Connect_Action();
+    Tick(main->Tmr_Connect);
     ASSERT_EQ(m().ConnectDevice, 2);
     unit.clearLog();
   }
@@ -196,7 +197,7 @@ TEST_F(Records, ASecondTransferIsRefusedWhileOneYields) {
     refused = main->DeviceWrite(AreaSng, 0).failure == TransferOutcome::Failure::Busy;
     refusalSaid = main->Status() == "Not written: a transfer is running.";
     const std::size_t before = unit.received().size();
-    main->Tmr_Connect_Action();
+    Tick(main->Tmr_Connect);
     pollSent = unit.received().size() != before;
   };
   EXPECT_TRUE(main->DeviceRead(AreaSet, 3).complete());
@@ -233,7 +234,7 @@ TEST_F(Records, RecallNeedsAUnitInNormalMode) {
   main->RecallPst(3);
   EXPECT_TRUE(unit.received().empty());
   unit.setUpdateMode(true);
-  main->Tmr_Connect_Action();
+  Tick(main->Tmr_Connect);
   unit.clearLog();
   main->RecallPst(3);
   EXPECT_TRUE(unit.received().empty());

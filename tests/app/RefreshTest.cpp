@@ -167,13 +167,13 @@ TEST_F(Refresh, GlobalSettingsReachTheRoutingAndTheSongEntries) {
   auto& pst = PageProbe::Of(*main->Ctn_Pst1);
   pst.LoopRow = 1;
   pst.LoopClm = 5;
-  glb.Lbx_GlbAud_CellClick(1, 1);  // Loop12 Rtn
+  emit glb.Lbx_GlbAud->cellClicked(1, 1);  // Loop12 Rtn
   glb.Lbx_GlbAud->selectRow(1);
   glb.Dcb_GlbAud->selectRow(glb.Dcb_GlbAud->selectedRow() == 0 ? 1 : 0);
   EXPECT_EQ(pst.LoopRow, 0);
   EXPECT_EQ(pst.LoopClm, 1);
 
-  glb.Lbx_GlbOth_CellClick(2, 1);  // Preset/BankSong: entries 3..9
+  emit glb.Lbx_GlbOth->cellClicked(2, 1);  // Preset/BankSong: entries 3..9
   glb.Lbx_GlbOth->selectRow(2);
   for (int choice : {1, 6, 0}) {
     glb.Dcb_GlbOth->selectRow(choice);

@@ -17,6 +17,7 @@
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/transfer/Ctn_Trn.h"
+#include "support_ui/Drive.h"
 #include "support_ui/PageProbe.h"
 #include "widgets/Look.h"
 
@@ -79,7 +80,7 @@ TEST(StagedStartUp, ShowsTheStartPageFirstAndEndsAsAWholeStartUp) {
   EXPECT_FALSE(staged.PagesBuilt());
   EXPECT_EQ(staged.Pnl_Main->selectedIndex(), 5);
   EXPECT_EQ(staged.Ctn_Trn1, nullptr);
-  staged.Tmr_Connect_Action();  // a tick before the pages exist does nothing
+  Tick(staged.Tmr_Connect);  // a tick before the pages exist does nothing
   staged.Tmr_Open_Action();
   EXPECT_TRUE(unit.received().empty());
   EXPECT_EQ(unit.opens(), 0);
@@ -166,7 +167,7 @@ TEST_F(MainFixture, ConnectionTextsShowWholeInTheStatusLine) {
     for (int letter = 0; letter < 256; ++letter) {
       unit.setSerial(static_cast<char>(letter), 255, 208, 188);
       m().ConnectDeviceOld = 0;
-      main->Tmr_Connect_Action();
+      Tick(main->Tmr_Connect);
       ASSERT_EQ(m().ConnectDevice, update ? 1 : 2);
       ASSERT_TRUE(main->Status().endsWith(update ? "  Update Mode" : "  FW: 3.79"));
       EXPECT_LE(status.fontMetrics().horizontalAdvance(status.text()), status.contentsRect().width())
@@ -176,7 +177,7 @@ TEST_F(MainFixture, ConnectionTextsShowWholeInTheStatusLine) {
   }
   unit.setSerial('\t', 1, 2, 3);
   m().ConnectDeviceOld = 0;
-  main->Tmr_Connect_Action();
+  Tick(main->Tmr_Connect);
   EXPECT_EQ(main->Status(), QString::fromUtf8("Connected   SN:\u00B7010203  Update Mode"));
 
   main->SetStatus("Writing completed.");  // a short text: the line is back in its place

@@ -58,19 +58,6 @@ class Ctn_Glb : public QWidget {
   // ---- Transfers (the lists' context menus) ----
   RecordCommands& records(global::GlbList list) { return *records_[static_cast<std::size_t>(list)]; }
 
-  // ---- Handlers ----
-  bool Lbx_GlbMidi_CellClick(int row, int column);
-  void Lbx_GlbMidi_Change();
-  bool Lbx_GlbDev_CellClick(int row, int column);
-  void Lbx_GlbDev_Change();
-  bool Lbx_GlbSys_CellClick(int row, int column);
-  // An in-place edit of a byte cell ended: the byte of that cell takes the entry.
-  void Lbx_GlbSys_CellAction(int row, int column, const QString& text);
-  bool Lbx_GlbAud_CellClick(int row, int column);
-  void Lbx_GlbAud_Change();
-  bool Lbx_GlbOth_CellClick(int row, int column);
-  void Lbx_GlbOth_Change();
-
   // ---- Controls: members named like their objectName, made by the layout table ----
   ui::RoundBox* Rr_Pst3 = nullptr;
   ui::ListBox* Lbx_GlbAud = nullptr;
@@ -140,6 +127,19 @@ class Ctn_Glb : public QWidget {
   void SetUpLists();
   void WireControls();
   void BindPopups();
+
+  // ---- Handlers of the lists (wired to their signals) ----
+  bool Lbx_GlbMidi_CellClick(int row, int column);
+  void Lbx_GlbMidi_Change();
+  bool Lbx_GlbDev_CellClick(int row, int column);
+  void Lbx_GlbDev_Change();
+  bool Lbx_GlbSys_CellClick(int row, int column);
+  // An in-place edit of a byte cell ended: the byte of that cell takes the entry.
+  void Lbx_GlbSys_CellAction(int row, int column, const QString& text);
+  bool Lbx_GlbAud_CellClick(int row, int column);
+  void Lbx_GlbAud_Change();
+  bool Lbx_GlbOth_CellClick(int row, int column);
+  void Lbx_GlbOth_Change();
 
   DeviceImage& image();
   Module1& m();

@@ -52,25 +52,11 @@ class Ctn_Ss : public QWidget {
   // A preset's title changed: its row in the available presets and the entries that use it.
   void ShowPresetTitle(std::int64_t preset);
 
-  // ---- Song editing ----
-  void Lbx_SsSng_Change();
-  void Lbx_SsPstInSng_Change();
-  void Lbx_SsAvPst_DoubleClick();
-  // ---- Setlist editing ----
-  void Lbx_SsSet_Change();
-  void Lbx_SsSngInSet_Change();
-  void Lbx_SsAvSng_DoubleClick();
-
   // ---- Record commands of the song list and the setlist list ----
   RecordCommands& songRecords() { return *songRecords_; }
   RecordCommands& setlistRecords() { return *setlistRecords_; }
 
-  // ---- Drag-and-drop of the four draggable lists (the list's own notifications) ----
-  void DragRow(songs::DragList list, int row);          // a row drag starts
-  void DragEnter(songs::DragList list);                 // the drag comes (back) over the list
-  void DragExit(songs::DragList list);                  // the drag leaves the list or is given up
-  void DragReorderRows(songs::DragList list, int row);  // where the dragged row would land
-  void DropObjectOnRow(songs::DragList list);           // the drop: the move
+  // The list of a draggable list kind.
   ui::ListBox* ListOf(songs::DragList list) const;
 
   // ---- Controls: members named like their objectName, made by the layout table ----
@@ -131,6 +117,22 @@ class Ctn_Ss : public QWidget {
 
   void CreateControls();
   void WireControls();
+
+  // ---- Handlers of the lists (wired to their signals) ----
+  // Song editing
+  void Lbx_SsSng_Change();
+  void Lbx_SsPstInSng_Change();
+  void Lbx_SsAvPst_DoubleClick();
+  // Setlist editing
+  void Lbx_SsSet_Change();
+  void Lbx_SsSngInSet_Change();
+  void Lbx_SsAvSng_DoubleClick();
+  // Drag-and-drop of the four draggable lists (the list's own notifications)
+  void DragRow(songs::DragList list, int row);          // a row drag starts
+  void DragEnter(songs::DragList list);                 // the drag comes (back) over the list
+  void DragExit(songs::DragList list);                  // the drag leaves the list or is given up
+  void DragReorderRows(songs::DragList list, int row);  // where the dragged row would land
+  void DropObjectOnRow(songs::DragList list);           // the drop: the move
 
   // Fills shared by the display operations and the handlers.
   void FillSongLists();

@@ -33,23 +33,6 @@ class Ctn_Trn : public QWidget {
   void ControlBtn();
   // Reveals the login box (heading and box).
   void ShowLoginBox();
-  // The settle pause: waits `ms` through the shell's time service.
-  void SettlePause(int ms);
-  void Tmr_Wait_Action();
-
-  // ---- Handlers ----
-  void Btn_TransNew_Action();
-  void Btn_TransOpen_Action();
-  void Btn_TransSave_Action();
-  void Btn_TransLoad_Action();
-  void Btn_TransDump_Action();
-  void Dcb_Dump1_SelectionChanged();
-  void Dcb_Dump2_SelectionChanged();
-  void Dcb_Dump3_SelectionChanged();
-  void Btn_TransOpenF_Action();
-  void Btn_TransUpdate_Action();
-  void Btn_TransLogin_Action();
-  void Btn_TransData_Action();
 
   // ---- Controls: members named like their objectName, made by the layout table ----
   QLabel* Llb_TransBg1 = nullptr;
@@ -133,6 +116,23 @@ class Ctn_Trn : public QWidget {
  private:
   void CreateControls();
   void WireControls();
+
+  // ---- Handlers of the controls (wired to their signals) ----
+  void Btn_TransNew_Action();
+  void Btn_TransOpen_Action();
+  void Btn_TransSave_Action();
+  void Btn_TransLoad_Action();
+  void Btn_TransDump_Action();
+  void Dcb_Dump1_SelectionChanged();
+  void Dcb_Dump2_SelectionChanged();
+  void Dcb_Dump3_SelectionChanged();
+  void Btn_TransOpenF_Action();
+  void Btn_TransUpdate_Action();
+  void Btn_TransLogin_Action();
+  void Btn_TransData_Action();
+  void Tmr_Wait_Action();
+  // The settle pause: waits `ms` through the shell's time service.
+  void SettlePause(int ms);
   // Counts one record of a bulk transfer and shows the percentage when it changes.
   void AdvanceBulk(device::BulkProgress& progress);
   // True, with a word on the status line, when a transfer with the unit runs: `command` is refused.

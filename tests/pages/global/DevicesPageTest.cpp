@@ -9,7 +9,8 @@ namespace {
 
 class DevicesPage : public GlobalFixture {
  protected:
-  void SetUp() override { UseSpy(); }
+  // The user has message 5 of the preset page selected: a device refresh shows message 1.
+  void SetUp() override { MoveDeviceCursor(); }
   void SelectDevice(int d) { ClickCell(page().Lbx_GlbDev, d, 1); }
   std::span<Byte> Entry(int d) { return layout::dev::Entry(img().DataDevInfo, d); }
   std::string TitleBytes(int d) {
@@ -40,7 +41,7 @@ TEST_F(DevicesPage, FactoryDevicesAndTheEditorsOfTheSelectedOne) {
   EXPECT_EQ(page().Dcb_GlbDev4->count(), 127);
   EXPECT_EQ(page().Dcb_GlbDev4->itemText(0), "2") << "max. scroll rows count with the offset";
   EXPECT_EQ(Shown(page().Dcb_GlbDev4), "128");
-  EXPECT_TRUE(spy->changeDev.empty());
+  EXPECT_FALSE(DevicesRefreshed());
 }
 
 TEST_F(DevicesPage, PopupChoicesStoreIntoTheSelectedDevicesEntry) {
@@ -55,10 +56,13 @@ TEST_F(DevicesPage, PopupChoicesStoreIntoTheSelectedDevicesEntry) {
   EXPECT_EQ(Cell(page().Lbx_GlbDev, 4, 3), "None");
   EXPECT_EQ(Cell(page().Lbx_GlbDev, 4, 5), "051");
   EXPECT_EQ(Entry(3)[0], 0) << "the neighbour's entry stays";
-  EXPECT_TRUE(spy->changeDev.empty()) << "port, channel and max. scroll are the global page's own";
+  EXPECT_FALSE(DevicesRefreshed()) << "port, channel and max. scroll are the global page's own";
 }
 
 TEST_F(DevicesPage, PcOffsetRenumbersMaxScrollAndRefreshesTheOtherPages) {
+  ShowProgramChange(0, 3, 9);
+  ASSERT_EQ(PresetMidiCell(0, 3), "PC# (010)");
+  MoveDeviceCursor();
   SelectDevice(3);
   Entry(3)[3] = 127;
   page().Dcb_GlbDev3->selectRow(0);
@@ -69,24 +73,27 @@ TEST_F(DevicesPage, PcOffsetRenumbersMaxScrollAndRefreshesTheOtherPages) {
   EXPECT_EQ(page().Dcb_GlbDev4->selectedRow(), 126);
   EXPECT_EQ(Cell(page().Lbx_GlbDev, 3, 5), "127");
   EXPECT_EQ(Entry(3)[3], 127) << "the max. scroll PC# itself stays";
-  EXPECT_EQ(spy->changeDev, std::vector<std::int64_t>{3});
+  EXPECT_TRUE(DevicesRefreshed());
+  EXPECT_EQ(PresetMidiCell(0, 3), "PC# (009)") << "the preset page numbers the device's programs from 0";
+  MoveDeviceCursor();
 
   Entry(3)[3] = 50;
   page().Dcb_GlbDev3->selectRow(1);
   EXPECT_EQ(Cell(page().Lbx_GlbDev, 3, 5), "051");
   EXPECT_EQ(Shown(page().Dcb_GlbDev4), "51");
   EXPECT_EQ(Entry(3)[3], 50);
-  EXPECT_EQ(spy->changeDev, (std::vector<std::int64_t>{3, 3}));
+  EXPECT_TRUE(DevicesRefreshed());
+  EXPECT_EQ(PresetMidiCell(0, 3), "PC# (010)");
 }
 
 TEST_F(DevicesPage, TypedTitleIsStoredPaddedAndShownWhereverTheDeviceIsNamed) {
   img().DataGlb[6] = 0;   // XPDL on
   img().DataGlb[7] = 2;   // XPDL device
   img().DataGlb[12] = 2;  // Tempo CC device
-  page().DisplayInitial();
+  ShowProgramChange(0, 2, 0);
   page().Lbx_GlbMidi->selectRow(3);
   SelectDevice(2);
-  spy->changeDev.clear();
+  MoveDeviceCursor();
   Type("Bass Amp");
   EXPECT_EQ(TitleBytes(2), "Bass Amp        ");
   EXPECT_EQ(m().TtlDev[2], "Bass Amp");
@@ -96,8 +103,8 @@ TEST_F(DevicesPage, TypedTitleIsStoredPaddedAndShownWhereverTheDeviceIsNamed) {
   EXPECT_EQ(page().Dcb_GlbMidi1->itemText(2), "Bass Amp");
   EXPECT_EQ(page().Dcb_GlbMidi1->selectedRow(), 2);
   EXPECT_EQ(img().DataGlb[12], 2) << "the popup's new row stores nothing else";
-  ASSERT_FALSE(spy->changeDev.empty());
-  EXPECT_EQ(spy->changeDev.back(), 2);
+  EXPECT_TRUE(DevicesRefreshed());
+  EXPECT_EQ(PresetMidiCell(0, 2), "Device (Bass Amp)") << "the preset page names the device anew";
 
   Type(" {x}");
   EXPECT_EQ(TitleBytes(2), " *x*            ");
@@ -113,23 +120,25 @@ TEST_F(DevicesPage, TypedTitleIsStoredPaddedAndShownWhereverTheDeviceIsNamed) {
 // A key release that leaves the field's text as it was filled stores nothing, so a title with
 // leading blanks or a character outside 32..122 keeps its bytes; a real edit stores by the title rule.
 TEST_F(DevicesPage, AKeyReleaseWithoutAnEditStoresNothing) {
+  ShowProgramChange(0, 5, 0);
   const std::string title = std::string("  Lead") + char(126) + std::string(9, ' ');
   std::copy(title.begin(), title.end(), layout::TitleField(img(), AreaDevTtl, 5).begin());
   m().TtlDev[5] = "Lead~";
   page().DisplayInitial();
   SelectDevice(5);
   ASSERT_EQ(page().Txf_GlbDevTtl->text(), "Lead~");
-  spy->changeDev.clear();
+  MoveDeviceCursor();
   for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_Shift, Qt::Key_Return}) {
     QTest::keyClick(page().Txf_GlbDevTtl, key);
   }
   EXPECT_EQ(TitleBytes(5), title);
-  EXPECT_TRUE(spy->changeDev.empty());
+  EXPECT_FALSE(DevicesRefreshed());
 
   QTest::keyClick(page().Txf_GlbDevTtl, 'X');
   EXPECT_EQ(TitleBytes(5), "Lead*X          ");
   EXPECT_EQ(Cell(page().Lbx_GlbDev, 5, 1), "Lead*X");
-  EXPECT_EQ(spy->changeDev, std::vector<std::int64_t>{5});
+  EXPECT_TRUE(DevicesRefreshed());
+  EXPECT_EQ(PresetMidiCell(0, 2), "Device (Lead*X)");
 }
 
 TEST_F(DevicesPage, ByteValuesWithoutATextNeitherFailNorAreRewritten) {

@@ -1,6 +1,6 @@
 #pragma once
-// The main window wired to the unit emulator, a clock that never waits and scripted dialogs, with
-// the global page shown and helpers to act on it as a user would.
+// The editor's window with its global page brought up by the page button, helpers to act on that
+// page as a user would, and what the other pages show of its edits.
 
 #include <gtest/gtest.h>
 
@@ -8,67 +8,34 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QTest>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/Main.h"
+#include "model/Layout.h"
 #include "pages/global/Ctn_Glb.h"
-#include "support/FakeTime.h"
-#include "support/UnitEmulator.h"
-#include "support_ui/Drive.h"
-#include "support_ui/ForwardingShell.h"
+#include "pages/preset/Ctn_Pst.h"
+#include "pages/songs/Ctn_Ss.h"
 #include "support_ui/PageProbe.h"
-#include "support_ui/ScriptedPrompter.h"
+#include "support_ui/WindowFixture.h"
 #include "widgets/Look.h"
+#include "widgets/Pictures.h"
 
 namespace zv::test {
 
 using Kind = ScriptedPrompter::Kind;
 
-// The main window as a page's shell, noting the refreshes that the page asks of it.
-class SpyShell final : public ForwardingShell {
+class GlobalFixture : public WindowFixture {
  public:
-  using ForwardingShell::ForwardingShell;
-
-  std::vector<std::int64_t> changeDev, changeSngPis, changeSetTtl;
-  int changePstOdr = 0;
-
-  void ChangeSetTtl(std::int64_t setlist) override { changeSetTtl.push_back(setlist); }
-  void ChangeDev(std::int64_t device) override { changeDev.push_back(device); }
-  void ChangeSngPis(std::int64_t entry) override { changeSngPis.push_back(entry); }
-  void ChangePstOdr() override { ++changePstOdr; }
-  void ShowServiceWindow() override {}
-  void ShowCopyWindow() override {}
-};
-
-class GlobalFixture : public ::testing::Test {
- public:
-  GlobalFixture() : unit(&time), main(std::make_unique<Main>(unit, time, &prompter)) { main->ActMainBtn(4); }
-
-  // The main window's page, or, after UseSpy(), a page of its own whose refreshes the spy notes.
-  Ctn_Glb& page() { return own ? *own : *main->Ctn_Glb1; }
-  void UseSpy() {
-    spy = std::make_unique<SpyShell>(*main);
-    own = std::make_unique<Ctn_Glb>(*spy);
-    own->DisplayInitial();
+  GlobalFixture() : page_(&PageOf<Ctn_Glb>()), preset_(&PageOf<Ctn_Pst>()), songs_(&PageOf<Ctn_Ss>()) {
+    main->Btn_MainGlb->click();
   }
+
+  Ctn_Glb& page() { return *page_; }
   Ctn_Glb::State& state() { return PageProbe::Of(page()); }
-  Module1& m() { return main->module(); }
   DeviceImage& img() { return m().image(); }
-  QString Status() { return main->Lbl_Status->text(); }
 
-  // One tick of the connection poll with the unit absent (0), in update mode (1) or normal (2).
-  void Connect(int connectState) {
-    unit.setPresent(connectState != 0);
-    unit.setUpdateMode(connectState == 1);
-    main->Tmr_Connect_Action();
-    unit.clearLog();
-  }
-
-  // The centre of a cell of a shown list, scrolled into view.
+  // The centre of a cell of a list, scrolled into view.
   static QPoint CellCentre(ui::ListBox* list, int row, int column) {
-    if (!list->isVisible()) list->window()->show();
     const QModelIndex index = list->model()->index(row, column);
     list->scrollTo(index);
     return list->visualRect(index).center();
@@ -106,12 +73,60 @@ class GlobalFixture : public ::testing::Test {
     return list->cell(row, column).toStdString();
   }
 
-  FakeTime time;
-  UnitEmulator unit;
-  ScriptedPrompter prompter;
-  std::unique_ptr<Main> main;
-  std::unique_ptr<SpyShell> spy;
-  std::unique_ptr<Ctn_Glb> own;
+  // ---- What the other pages show of the global record ----
+  // Each refresh the global page asks for redraws a part of another page and puts its cursor
+  // back on the first row. Moving those cursors away first, as the user's clicks there do, shows
+  // which refreshes came since.
+  Ctn_Pst& presetPage() { return *preset_; }
+  Ctn_Ss& songsPage() { return *songs_; }
+
+  // The preset page's MIDI list, which names the devices (a device refresh selects message 1).
+  void MoveDeviceCursor() {
+    presetPage().Lbx_PstMidi->selectRow(5);
+    ASSERT_FALSE(DevicesRefreshed());
+  }
+  bool DevicesRefreshed() { return presetPage().Lbx_PstMidi->selectedRow() == 0; }
+  // Message `k` of the shown preset as a program change of device `device` (number `pc` stored),
+  // shown as after opening a file.
+  void ShowProgramChange(int k, int device, int pc) {
+    auto message = layout::pst::Midi(m().DataPst[static_cast<std::size_t>(presetPage().state().RowPst)], k);
+    message[0] = 1;
+    message[1] = static_cast<Byte>(device);
+    message[2] = static_cast<Byte>(pc);
+    message[3] = 0;
+    main->DisplayLoad();
+  }
+  // Column `column` (1 the message, 2 the device, 3 the program) of message `k` on the preset page.
+  std::string PresetMidiCell(int k, int column) { return Cell(presetPage().Lbx_PstMidi, k, column); }
+
+  // The preset page's routing, whose joint after loop 12 shows whether Loop12 Rtn is stereo (a
+  // routing refresh puts the routing cursor back on BF).
+  void MoveRoutingCursor() {
+    main->Btn_MainPst->click();
+    QTest::mouseClick(presetPage().Cv_Lp013, Qt::LeftButton, {}, QPoint(16, 25));  // loop 12
+    main->Btn_MainGlb->click();
+    ASSERT_FALSE(RoutingRefreshed());
+  }
+  bool RoutingRefreshed() { return Shows(presetPage().Cv_Lp002, "cBF"); }
+  bool RoutingShowsStereo() { return Shows(presetPage().Cv_Sg013, "nSg05"); }
+  bool RoutingShowsMono() { return Shows(presetPage().Cv_Sg013, "nSg02"); }
+
+  // The songs page's entries, as many as the Preset/BankSong count (a refresh shows entry 1).
+  void MoveEntryCursor() {
+    songsPage().Lbx_SsPstInSng->selectRow(2);
+    ASSERT_FALSE(EntriesRefreshed());
+  }
+  bool EntriesRefreshed() { return songsPage().Lbx_SsPstInSng->selectedRow() == 0; }
+  int EntriesShown() { return songsPage().Lbx_SsPstInSng->rowCount(); }
+
+ private:
+  static bool Shows(const ui::PictureCanvas* canvas, const char* picture) {
+    return canvas->picture().cacheKey() == ui::Picture(picture).cacheKey();
+  }
+
+  Ctn_Glb* page_;
+  Ctn_Pst* preset_;
+  Ctn_Ss* songs_;
 };
 
 }  // namespace zv::test

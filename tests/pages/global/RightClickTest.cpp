@@ -12,11 +12,6 @@ namespace {
 
 class RightClicks : public GlobalFixture {
  protected:
-  void SetUp() override {
-    UseSpy();
-    page().show();
-  }
-
   // A list with its page cursor, two of its rows, the menu's write item and what the page shows of
   // the row.
   struct Case {

@@ -1,5 +1,5 @@
-// AUDIO and OTHERS: cells, popup rows by row, what a choice stores and which refresh it asks for,
-// and the shell's setlist-title refresh.
+// AUDIO and OTHERS: cells, popup rows by row, what a choice stores and which other page follows it,
+// and a setlist retitled on the songs page.
 #include "GlobalFixture.h"
 #include "model/Helpers.h"
 #include "model/Layout.h"
@@ -9,7 +9,6 @@ namespace {
 
 class SectionsPage : public GlobalFixture {
  protected:
-  void SetUp() override { UseSpy(); }
   // A user's click on a row.
   void SelectAud(int row) { ClickCell(page().Lbx_GlbAud, row, 0); }
   void SelectOth(int row) { ClickCell(page().Lbx_GlbOth, row, 0); }
@@ -17,12 +16,21 @@ class SectionsPage : public GlobalFixture {
     StoreTitle(layout::TitleField(img(), AreaSet, setlist), std::string_view(title));
     m().TtlSet[static_cast<std::size_t>(setlist)] = title;
   }
+  // The user retitles a setlist on the songs page and comes back.
+  void RetitleSetlist(int setlist, const QString& title) {
+    main->Btn_MainSs->click();
+    songsPage().Lbx_SsSet->selectRow(setlist);
+    songsPage().Txf_SsSetTtl->clear();
+    QTest::keyClicks(songsPage().Txf_SsSetTtl, title);
+    main->Btn_MainGlb->click();
+  }
 };
 
 TEST_F(SectionsPage, AudioCellsAndPopupRowsByRow) {
   const Byte audio[7] = {0, 1, 2, 0, 0, 3, 12};
   std::copy(std::begin(audio), std::end(audio), img().DataGlb.begin() + 17);
   page().DisplayInitial();
+  MoveRoutingCursor();
   const char* cells[] = {"Disabled", "Stereo", "Momentary.B", "Latched", "Latched", "Tempo Sync", "Out.R"};
   const char* labels[] = {"Clickless",    "Loop12 Rtn",   "Func.Switch1", "Func.Switch2",
                           "Func.Switch3", "Func.Switch4", "Iso-Out"};
@@ -36,7 +44,7 @@ TEST_F(SectionsPage, AudioCellsAndPopupRowsByRow) {
     EXPECT_EQ(Shown(page().Dcb_GlbAud), cells[r]);
   }
   EXPECT_TRUE(std::equal(std::begin(audio), std::end(audio), img().DataGlb.begin() + 17)) << "browsing wrote a byte";
-  EXPECT_EQ(spy->changePstOdr, 0);
+  EXPECT_FALSE(RoutingRefreshed());
 }
 
 TEST_F(SectionsPage, AudioChoiceStoresItsCodeAndOnlyLoop12RtnRedrawsTheRouting) {
@@ -48,13 +56,16 @@ TEST_F(SectionsPage, AudioChoiceStoresItsCodeAndOnlyLoop12RtnRedrawsTheRouting) 
   for (const Case c : {Case{1, 1, "Stereo", 1}, Case{6, 12, "Out.R", 0}, Case{6, 1, "Loop3 Snd", 0},
                        Case{0, 2, "Any Change", 0}, Case{1, 0, "Mono", 1}}) {
     SelectAud(c.row);
-    spy->changePstOdr = 0;
+    MoveRoutingCursor();
     auto before = std::make_unique<DeviceImage>(img());
     page().Dcb_GlbAud->selectRow(c.choice);
     before->DataGlb[static_cast<std::size_t>(17 + c.row)] = static_cast<Byte>(c.choice);
     EXPECT_TRUE(img() == *before) << "row " << c.row;
     EXPECT_EQ(Cell(page().Lbx_GlbAud, c.row, 1), c.cell);
-    EXPECT_EQ(spy->changePstOdr, c.pstOdr) << "row " << c.row;
+    EXPECT_EQ(RoutingRefreshed(), c.pstOdr == 1) << "row " << c.row;
+    if (c.pstOdr == 1) {
+      EXPECT_TRUE(c.choice == 1 ? RoutingShowsStereo() : RoutingShowsMono()) << "the joint after loop 12";
+    }
   }
 }
 
@@ -95,13 +106,16 @@ TEST_F(SectionsPage, OthersChoicesStoreTheirCodes) {
   for (const Case& c : cases) {
     SCOPED_TRACE("row " + std::to_string(c.row) + " choice " + std::to_string(c.choice));
     SelectOth(c.row);
-    spy->changeSngPis.clear();
+    MoveEntryCursor();
     page().Dcb_GlbOth->selectRow(c.choice == page().Dcb_GlbOth->selectedRow() ? -1 : c.choice);
     page().Dcb_GlbOth->selectRow(c.choice);
     EXPECT_EQ(img().DataGlb[static_cast<std::size_t>(c.byte)], c.value);
     EXPECT_EQ(Cell(page().Lbx_GlbOth, c.row, 1), c.cell);
-    // Only the entry count makes the songs page follow.
-    EXPECT_EQ(spy->changeSngPis, c.row == 2 ? std::vector<std::int64_t>{0} : std::vector<std::int64_t>{});
+    // Only the entry count makes the songs page follow: it shows that many entries from the first.
+    EXPECT_EQ(EntriesRefreshed(), c.row == 2);
+    if (c.row == 2) {
+      EXPECT_EQ(EntriesShown(), c.value);
+    }
   }
 }
 
@@ -142,24 +156,21 @@ TEST_F(SectionsPage, ANewSetlistTitleReachesTheOperationModeWithoutWritingAByte)
   img().DataGlb[27] = 6;  // setlist record 5
   page().DisplayInitial();
   SelectOth(0);
-  SetSetlistTitle(5, "Encore");
   const auto before = std::make_unique<DeviceImage>(img());
-  page().ShowSetlistTitle(5);
+  RetitleSetlist(5, "Encore");
   EXPECT_EQ(Cell(page().Lbx_GlbOth, 0, 1), "Encore");
   EXPECT_EQ(page().Dcb_GlbOth->itemText(6), "Encore");
   EXPECT_EQ(page().Dcb_GlbOth->selectedRow(), 6);
 
   // Another setlist's title: the cell stays; the popup's rows follow while row 0 is shown.
-  SetSetlistTitle(4, "Warm-up");
-  page().ShowSetlistTitle(4);
+  RetitleSetlist(4, "Warm-up");
   EXPECT_EQ(Cell(page().Lbx_GlbOth, 0, 1), "Encore");
   EXPECT_EQ(page().Dcb_GlbOth->itemText(5), "Warm-up");
   EXPECT_EQ(page().Dcb_GlbOth->selectedRow(), 6);
 
   // While another row is shown its choices stay.
   SelectOth(3);
-  SetSetlistTitle(5, "Finale");
-  page().ShowSetlistTitle(5);
+  RetitleSetlist(5, "Finale");
   EXPECT_EQ(Cell(page().Lbx_GlbOth, 0, 1), "Finale");
   EXPECT_EQ(page().Lbl_GlbOth->text(), "Max.BankSong");
   EXPECT_EQ(page().Dcb_GlbOth->count(), 120);
@@ -167,10 +178,10 @@ TEST_F(SectionsPage, ANewSetlistTitleReachesTheOperationModeWithoutWritingAByte)
   // An Operation Mode without a setlist shows no row and is not rewritten.
   SelectOth(0);
   img().DataGlb[27] = 200;
-  auto odd = std::make_unique<DeviceImage>(img());
-  page().ShowSetlistTitle(5);
+  const auto odd = img().DataGlb;
+  RetitleSetlist(5, "Last");
   EXPECT_EQ(page().Dcb_GlbOth->selectedRow(), -1);
-  EXPECT_TRUE(img() == *odd);
+  EXPECT_EQ(img().DataGlb, odd);
   img().DataGlb[27] = 6;
   EXPECT_EQ(img().DataGlb, before->DataGlb) << "the refresh wrote a byte";
 }

@@ -12,10 +12,6 @@ namespace {
 
 class SysExPage : public GlobalFixture {
  protected:
-  void SetUp() override {
-    main->show();
-    main->ActMainBtn(4);
-  }
   ui::ListBox* list() { return page().Lbx_GlbSys; }
   Byte Stored(int slot, int byte) { return layout::sysex::Get(img(), slot, byte); }
 

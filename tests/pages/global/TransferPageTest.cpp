@@ -15,10 +15,7 @@ using global::GlbList;
 
 class TransferPage : public GlobalFixture {
  protected:
-  void SetUp() override {
-    UseSpy();
-    Connect(2);
-  }
+  void SetUp() override { Connect(2); }
   ui::ListBox* ListOf(GlbList list) {
     switch (list) {
       case GlbList::kGeneral: return page().Lbx_GlbMidi;
@@ -107,8 +104,8 @@ TEST_F(TransferPage, SectionReadTakesOnlyThatSectionAndShowsIt) {
     page().Lbx_GlbMidi->selectRow(3);
     page().Lbx_GlbAud->selectRow(4);
     page().Lbx_GlbOth->selectRow(5);
-    spy->changePstOdr = 0;
-    spy->changeSngPis.clear();
+    MoveRoutingCursor();
+    MoveEntryCursor();
 
     Choose(c.list, c.list == GlbList::kGeneral ? "Read General Setting from Zandorvik"
                    : c.list == GlbList::kAudio ? "Read AUDIO from Zandorvik"
@@ -132,13 +129,15 @@ TEST_F(TransferPage, SectionReadTakesOnlyThatSectionAndShowsIt) {
         EXPECT_EQ(state().RowAud, 0);
         EXPECT_EQ(Cell(page().Lbx_GlbAud, 1, 1), "Mono");
         EXPECT_EQ(Cell(page().Lbx_GlbAud, 0, 1), "Buf/L1/L2");
-        EXPECT_EQ(spy->changePstOdr, 1);
+        EXPECT_TRUE(RoutingRefreshed()) << "the preset page redraws its routing";
+        EXPECT_TRUE(RoutingShowsMono());
         break;
       default:
         EXPECT_EQ(state().RowOth, 0);
         EXPECT_EQ(page().Lbl_GlbOth->text(), "Operation Mode");
         EXPECT_EQ(img().DataGlb[30], 150) << "the Max.BankSong limit waits for the next redisplay";
-        EXPECT_EQ(spy->changeSngPis, std::vector<std::int64_t>{0});
+        EXPECT_TRUE(EntriesRefreshed()) << "the songs page shows the entries from the first";
+        EXPECT_EQ(EntriesShown(), 7);
         break;
     }
   }
@@ -152,8 +151,8 @@ TEST_F(TransferPage, IncompleteSectionReadChangesNothingAndSaysSo) {
     FillBufferWithLeftovers();
     page().Lbx_GlbAud->selectRow(3);
     const auto before = std::make_unique<DeviceImage>(img());
-    spy->changePstOdr = 0;
-    spy->changeSngPis.clear();
+    MoveRoutingCursor();
+    MoveEntryCursor();
     FailReads();
     const GlbList list = QString(item).contains("General") ? GlbList::kGeneral
                          : QString(item).contains("AUDIO") ? GlbList::kAudio
@@ -161,8 +160,8 @@ TEST_F(TransferPage, IncompleteSectionReadChangesNothingAndSaysSo) {
     Choose(list, item);
     EXPECT_TRUE(img() == *before);
     EXPECT_TRUE(Status().startsWith("Reading failed")) << Status().toStdString();
-    EXPECT_EQ(spy->changePstOdr, 0);
-    EXPECT_TRUE(spy->changeSngPis.empty());
+    EXPECT_FALSE(RoutingRefreshed());
+    EXPECT_FALSE(EntriesRefreshed());
     EXPECT_EQ(state().GlbDisplaying, 0);
     EXPECT_EQ(state().RowAud, 3);
     unit.clearFaults();
@@ -183,7 +182,8 @@ TEST_F(TransferPage, SectionWriteMergesIntoTheUnitsRecordAndShowsWhatTheImageNow
   page().DisplayInitial();
   page().Lbx_GlbAud->selectRow(2);
   page().Dcb_GlbAud->selectRow(3);  // an AUDIO edit not written
-  spy->changePstOdr = 0;
+  MoveRoutingCursor();
+  MoveEntryCursor();
   unit.clearLog();
 
   Choose(GlbList::kGeneral, "Write General Setting to Zandorvik");
@@ -201,8 +201,10 @@ TEST_F(TransferPage, SectionWriteMergesIntoTheUnitsRecordAndShowsWhatTheImageNow
   EXPECT_EQ(Cell(page().Lbx_GlbOth, 2, 1), "8");
   EXPECT_EQ(state().RowAud, 2);
   EXPECT_EQ(Shown(page().Dcb_GlbAud), "Latched");
-  EXPECT_EQ(spy->changePstOdr, 1);
-  EXPECT_EQ(spy->changeSngPis, std::vector<std::int64_t>{0});
+  EXPECT_TRUE(RoutingRefreshed());
+  EXPECT_TRUE(RoutingShowsStereo());
+  EXPECT_TRUE(EntriesRefreshed());
+  EXPECT_EQ(EntriesShown(), 8);
 }
 
 TEST_F(TransferPage, SectionWriteWithoutTheUnitsRecordSendsNothing) {
@@ -225,6 +227,8 @@ TEST_F(TransferPage, DeviceListReadTakesTitlesAndTableTogetherOrNotAtAll) {
     layout::dev::Entry(unit.memory().DataDevInfo, d)[2] = 0;
     layout::dev::Entry(unit.memory().DataDevInfo, d)[3] = 100;
   }
+  ShowProgramChange(0, 9, 0);
+  MoveDeviceCursor();
   page().Lbx_GlbDev->selectRow(9);
 
   // Incomplete: the table does not come whole after the titles did.
@@ -234,7 +238,8 @@ TEST_F(TransferPage, DeviceListReadTakesTitlesAndTableTogetherOrNotAtAll) {
   EXPECT_TRUE(img() == *before);
   EXPECT_TRUE(Status().startsWith("Reading failed")) << Status().toStdString();
   EXPECT_EQ(Cell(page().Lbx_GlbDev, 9, 1), "Device.10");
-  EXPECT_TRUE(spy->changeDev.empty());
+  EXPECT_FALSE(DevicesRefreshed());
+  EXPECT_EQ(PresetMidiCell(0, 2), "Device (Device.10)");
   unit.clearFaults();
 
   Choose(GlbList::kDevices, "Read Device List from Zandorvik");
@@ -248,7 +253,8 @@ TEST_F(TransferPage, DeviceListReadTakesTitlesAndTableTogetherOrNotAtAll) {
   EXPECT_EQ(Cell(page().Lbx_GlbDev, 9, 5), "100");
   EXPECT_EQ(Cell(page().Lbx_GlbMidi, 3, 1), "Device (Unit dev)") << "the General Setting shows the new titles";
   EXPECT_EQ(page().Txf_GlbDevTtl->text(), "Unit dev");
-  EXPECT_EQ(spy->changeDev, std::vector<std::int64_t>{0});
+  EXPECT_TRUE(DevicesRefreshed());
+  EXPECT_EQ(PresetMidiCell(0, 2), "Device (Unit dev)") << "the preset page names the devices anew";
   EXPECT_EQ(Status(), "Reading completed.");
 }
 
@@ -308,7 +314,7 @@ TEST_F(TransferPage, AFailedTitleWriteEndsTheHoldWhateverHidErrorSays) {
     for (const Request& r : unit.requests()) EXPECT_NE(r.area, AreaDevInfo);
     // The next poll's identify request reaches a unit outside its hold period.
     unit.clearFaults();
-    main->Tmr_Connect_Action();
+    Poll();
     ASSERT_EQ(unit.requests().back().kind, RequestKind::Identify);
     EXPECT_FALSE(unit.requests().back().duringHold);
     main->SetHidError(0);
@@ -340,7 +346,6 @@ namespace {
 // While a transfer waits on the unit the page takes no input: a title typed then is refused, not
 // stored and wiped, and a failed read leaves the image, the list and the field as they were.
 TEST_F(TransferPage, ATitleTypedWhileTheDeviceListIsReadIsRefusedAndAFailedReadIsToldInABox) {
-  page().show();
   page().Lbx_GlbDev->selectRow(3);
   const auto before = std::make_unique<DeviceImage>(img());
   unit.addFault(match::ReadChunk(AreaDevInfo, 0, 1), Fault::Silent);
@@ -367,7 +372,6 @@ TEST_F(TransferPage, ATitleTypedWhileTheDeviceListIsReadIsRefusedAndAFailedReadI
 // A section write sends the unit's record with only the section as it stood when the user asked;
 // a choice tried in another section while it waits is refused. An unanswered write is told.
 TEST_F(TransferPage, ASectionWriteSendsOnlyItsSectionAndAnUnansweredOneIsToldInABox) {
-  page().show();
   for (int b = 0; b < 64; ++b) unit.memory().DataGlb[static_cast<std::size_t>(b)] = 1;
   img().DataGlb.fill(0);
   page().DisplayInitial();

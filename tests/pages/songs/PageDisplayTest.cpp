@@ -84,8 +84,8 @@ TEST_F(SongsDisplay, TheEntryCountIsClampedWhereItIsUsedAndTheByteIsLeftAlone) {
   for (const Case& c : {Case{0, 3}, Case{3, 3}, Case{5, 5}, Case{9, 9}, Case{10, 9}, Case{255, 9}}) {
     SCOPED_TRACE(c.stored);
     m().DataGlb[29] = static_cast<Byte>(c.stored);
-    main->ChangeSngPis(0);
-    EXPECT_EQ(main->Ctn_Ss1->Lbx_SsPstInSng->rowCount(), c.rows);
+    main->ChangeSngPis(0);  // as the global page asks after a change of the count
+    EXPECT_EQ(page().Lbx_SsPstInSng->rowCount(), c.rows);
     SelectSong(2);
     EXPECT_EQ(page().Lbx_SsPstInSng->rowCount(), c.rows);
     EXPECT_EQ(page().Lbx_SsPstInSng->cell(c.rows - 1, 0), QString(" P.%1").arg(c.rows));
@@ -124,9 +124,9 @@ TEST_F(SongsDisplay, NumbersPastTheListsAreShownAsStoredSelectNothingAndRecallNo
   EXPECT_EQ(page().Lbx_SsPstInSng->cell(0, 1), " = (P.901)  ");
   EXPECT_EQ(page().Lbx_SsPstInSng->cell(1, 1), " = (P.65536)  ");
   EXPECT_EQ(page().Lbx_SsAvPst->selectedRow(), -1);
-  EXPECT_TRUE(spy.recalls.empty());
+  EXPECT_TRUE(Recalls().empty());
   SelectEntry(1);
-  EXPECT_TRUE(spy.recalls.empty());
+  EXPECT_TRUE(Recalls().empty());
   SelectSetlist(2);
   EXPECT_EQ(page().Lbx_SsSngInSet->cell(0, 1), " = (S.1025)  ");
   EXPECT_EQ(page().Lbx_SsAvSng->selectedRow(), -1);
@@ -158,14 +158,11 @@ TEST_F(SongsDisplay, APresetRetitledElsewhereShowsInTheAvailablePresetsAndEveryE
   SelectSong(1);
   SelectSong(0);
   m().TtlPst[0] = "Lead";
-  main->ChangePstTtl(0);  // the main window's own page
-  spy.ChangePstTtl(0);
-  page().ShowPresetTitle(0);
+  main->ChangePstTtl(0);  // as the preset page asks after a title edit
   EXPECT_EQ(page().Lbx_SsAvPst->cell(0, 1), "Lead");
   EXPECT_EQ(page().Lbx_SsPstInSng->cell(0, 1), " = (P.001)  Lead");
   EXPECT_EQ(page().Lbx_SsPstInSng->cell(1, 1), " = (P.001)  Lead");
   EXPECT_EQ(page().Lbx_SsPstInSng->cell(2, 1), " = (P.003)  " + QString::fromStdString(m().TtlPst[2]));
-  EXPECT_EQ(main->Ctn_Ss1->Lbx_SsAvPst->cell(0, 1), "Lead");
   page().ShowPresetTitle(900);  // the global preset is in no list
   page().ShowPresetTitle(-1);
 }

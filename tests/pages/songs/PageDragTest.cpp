@@ -38,8 +38,14 @@ TEST_F(SongsDrag, ADropOnItsOwnRowOrWithoutAReportMovesNothing) {
 
   Drag(DragList::Setlists, 3, 9);  // an earlier drag leaves its drop row behind
   const DeviceImage afterMove = m().image();
-  page().DragRow(DragList::Setlists, 1);
-  page().DropObjectOnRow(DragList::Setlists);
+  // A later drag ends without a drop, or drops on its own row: the earlier drop row is not used.
+  ui::ListBox* setlists = page().Lbx_SsSet;
+  emit setlists->rowDragStarted(1);
+  emit setlists->rowDragEntered();
+  emit setlists->rowDragExited();
+  EXPECT_TRUE(m().image() == afterMove);
+  EXPECT_EQ(st().SsDisplaying, 0);
+  DragRow(setlists, 1, 1);
   EXPECT_TRUE(m().image() == afterMove);
   EXPECT_EQ(st().SsDisplaying, 0);
 }
@@ -81,7 +87,9 @@ TEST_F(SongsDrag, PositionsMoveTwoBytesAndLeaveTheTitle) {
 }
 
 TEST_F(SongsDrag, SetlistMovesKeepTheOperationModeByteAndRefreshItsText) {
-  m().DataGlb[27] = 3;  // setlist 2
+  ChooseOperationMode(2);
+  ASSERT_EQ(m().DataGlb[27], 3);
+  ASSERT_EQ(OperationModeCell(), "Setlist.03");
   const DeviceImage before = m().image();
   Drag(DragList::Setlists, 0, 5);
   EXPECT_EQ(m().DataGlb[27], 3);
@@ -91,39 +99,60 @@ TEST_F(SongsDrag, SetlistMovesKeepTheOperationModeByteAndRefreshItsText) {
   EXPECT_EQ(page().Lbx_SsSet->cell(5, 1), "Setlist.01");
   EXPECT_EQ(st().RowSet, 5);
   EXPECT_EQ(page().Txf_SsSetTtl->text(), "Setlist.01");
-  EXPECT_EQ(spy.setTitleRefreshes, (std::vector<std::int64_t>{5, 2}));
+  // The global page shows the moved setlist's title at its new place, and the Operation Mode
+  // the title of the setlist its number now names.
+  EXPECT_EQ(GlobalSetlistRow(5), "Setlist.01");
+  EXPECT_EQ(OperationModeCell(), "Setlist.04");
 
-  spy.setTitleRefreshes.clear();
   Drag(DragList::Setlists, 10, 20);  // the chosen setlist stays where it was
-  EXPECT_EQ(spy.setTitleRefreshes, std::vector<std::int64_t>{20});
+  EXPECT_EQ(GlobalSetlistRow(20), "Setlist.11");
+  EXPECT_EQ(OperationModeCell(), "Setlist.04");
 }
+
+// The drop selects its row in the list before the move; the page sees that selection as the page's
+// own while the drag holds it, or as the user's after the drag left the list and came back.
+struct SelectionSeen {
+  int row = -1;
+  std::int64_t shownSong = -1;
+  std::vector<std::int64_t> recalls;
+};
 
 TEST_F(SongsDrag, ReportsDuringADragSelectWithoutShowingOrRecalling) {
   Connect(2);
-  emit page().Lbx_SsSng->rowDragStarted(2);
+  ui::ListBox* songs = page().Lbx_SsSng;
+  emit songs->rowDragStarted(2);
   EXPECT_EQ(st().SsDisplaying, 1);
   EXPECT_EQ(st().DragSngRow, 2);
-  page().DragReorderRows(DragList::Songs, 40);
-  EXPECT_EQ(page().Lbx_SsSng->selectedRow(), 40);
-  EXPECT_EQ(st().RowSng, 0) << "no song shown";
-  EXPECT_TRUE(spy.recalls.empty());
-  page().DropObjectOnRow(DragList::Songs);
+  SelectionSeen seen;
+  QObject watch;
+  QObject::connect(songs, &ui::ListBox::rowSelected, &watch, [&](int row) { seen = {row, st().RowSng, Recalls()}; });
+  emit songs->rowDragEntered();
+  emit songs->rowDropped(2, 40);
+  EXPECT_EQ(seen.row, 40);
+  EXPECT_EQ(seen.shownSong, 0) << "no song shown";
+  EXPECT_TRUE(seen.recalls.empty());
   EXPECT_EQ(st().RowSng, 40);
   EXPECT_EQ(m().TtlSng[40], "Song.003");
+  EXPECT_TRUE(Recalls().empty());
 }
 
 TEST_F(SongsDrag, LeavingAndComingBackTurnsTheReportIntoAUserSelection) {
   Connect(2);
-  emit page().Lbx_SsSng->rowDragStarted(2);
-  emit page().Lbx_SsSng->rowDragExited();
+  ui::ListBox* songs = page().Lbx_SsSng;
+  emit songs->rowDragStarted(2);
+  emit songs->rowDragExited();
   EXPECT_EQ(st().DragSngIng, 0);
   EXPECT_EQ(st().SsDisplaying, 0);
-  emit page().Lbx_SsSng->rowDragEntered();
+  emit songs->rowDragEntered();
   EXPECT_EQ(st().DragSngIng, 1);
   EXPECT_EQ(st().SsDisplaying, 0);
-  page().DragReorderRows(DragList::Songs, 7);
-  EXPECT_EQ(st().RowSng, 7) << "handled as the user's selection";
-  EXPECT_EQ(spy.recalls, std::vector<std::int64_t>{0});
+  SelectionSeen seen;
+  QObject watch;
+  QObject::connect(songs, &ui::ListBox::rowSelected, &watch, [&](int row) { seen = {row, st().RowSng, Recalls()}; });
+  emit songs->rowDropped(2, 7);
+  EXPECT_EQ(seen.row, 7);
+  EXPECT_EQ(seen.shownSong, 7) << "handled as the user's selection";
+  EXPECT_EQ(seen.recalls, std::vector<std::int64_t>{0});
 }
 
 TEST_F(SongsDrag, ADragGivenUpOutsideTheListChangesNothing) {

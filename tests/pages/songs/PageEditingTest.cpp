@@ -14,7 +14,6 @@ TEST_F(SongsEditing, SelectingASongShowsItsFirstEntryAndRecallsThatPresetOnly) {
   m().DataSng[2][2] = 120;
   SelectSong(1);
   SelectEntry(3);
-  spy.recalls.clear();
   unit.clearLog();
   SelectSong(2);
   EXPECT_EQ(st().RowSng, 2);
@@ -23,7 +22,7 @@ TEST_F(SongsEditing, SelectingASongShowsItsFirstEntryAndRecallsThatPresetOnly) {
   EXPECT_EQ(page().Lbx_SsAvPst->selectedRow(), 41);
   EXPECT_EQ(page().Dcb_SngBpm->currentText(), "120");
   EXPECT_EQ(page().Txf_SsSngTtl->text(), "Song.003");
-  EXPECT_EQ(spy.recalls, std::vector<std::int64_t>{41});
+  EXPECT_EQ(Recalls(), std::vector<std::int64_t>{41});
   EXPECT_EQ(unit.count(RequestKind::Recall), 1u);
 
   page().Dcb_SngBpm->selectRow(2);
@@ -39,7 +38,7 @@ TEST_F(SongsEditing, SelectingEntriesRecallsEachAndNeverChangesTheRecord) {
   SelectEntry(1);
   SelectEntry(2);
   SelectEntry(1);
-  EXPECT_EQ(spy.recalls, (std::vector<std::int64_t>{1, 2, 1}));
+  EXPECT_EQ(Recalls(), (std::vector<std::int64_t>{1, 2, 1}));
   EXPECT_EQ(page().Lbx_SsAvPst->selectedRow(), 1);
   EXPECT_TRUE(m().image() == before);
 }
@@ -75,8 +74,10 @@ TEST_F(SongsEditing, ADoubleClickedPresetGoesIntoTheSelectedEntryKeepingItsBpmAn
     EXPECT_EQ(st().NrPstInSng[2], c.row);
     EXPECT_EQ(st().RowAvPst, c.row);
   }
+  // A double-click the list reports while it has no selected row takes the last preset, not the
+  // row reported.
   page().Lbx_SsAvPst->selectRow(-1);
-  page().Lbx_SsAvPst_DoubleClick();
+  emit page().Lbx_SsAvPst->cellDoubleClicked(0, 1);
   EXPECT_EQ(m().DataSng[5][8], 3);
   EXPECT_EQ(m().DataSng[5][9], 131) << "no selection takes the last preset";
 }
@@ -96,6 +97,7 @@ TEST_F(SongsEditing, ATypedSongTitleFollowsTheTitleRuleAndShowsEverywhereTheSong
   SelectSetlist(1);
   SelectSetlist(0);
   SelectSong(9);
+  ProbeSetlistRefreshes();
   page().Txf_SsSngTtl->clear();
   QTest::keyClicks(page().Txf_SsSngTtl, "Intro{x}");
   EXPECT_EQ(std::string(m().DataSng[9].begin() + 48, m().DataSng[9].end()), "Intro*x*        ");
@@ -111,7 +113,7 @@ TEST_F(SongsEditing, ATypedSongTitleFollowsTheTitleRuleAndShowsEverywhereTheSong
   QTest::keyClick(page().Txf_SsSngTtl, Qt::Key_Shift);
   EXPECT_EQ(m().TtlSng[9], "ab*");
   EXPECT_EQ(page().Lbx_SsSng->cell(9, 1), "ab*");
-  EXPECT_TRUE(spy.setTitleRefreshes.empty()) << "song titles show on this page only";
+  EXPECT_FALSE(SetlistRefreshSeen()) << "song titles show on this page only";
 }
 
 // Key releases that leave a shown song or setlist title as it was store nothing: a centred title or
@@ -125,16 +127,17 @@ TEST_F(SongsEditing, TitleKeyReleasesWithoutAnEditLeaveTheTitlesAsTheyWere) {
   SelectSong(4);
   SelectSetlist(3);
   const DeviceImage before = m().image();
+  ProbeSetlistRefreshes();
   for (ui::TitleField* field : {page().Txf_SsSngTtl, page().Txf_SsSetTtl}) {
     for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_End, Qt::Key_Return}) QTest::keyClick(field, key);
     QTest::keyRelease(field, Qt::Key_Return);  // Return pressed on a popup row or a menu item
   }
   EXPECT_TRUE(m().image() == before);
-  EXPECT_TRUE(spy.setTitleRefreshes.empty());
+  EXPECT_FALSE(SetlistRefreshSeen());
 
   QTest::keyClick(page().Txf_SsSetTtl, Qt::Key_Backspace);
   EXPECT_EQ(std::string(m().DataSet[3].begin() + 240, m().DataSet[3].end()), "Cent*red        ");
-  EXPECT_EQ(spy.setTitleRefreshes, std::vector<std::int64_t>{3});
+  EXPECT_EQ(GlobalSetlistRow(3), "Cent*red") << "the global page shows the stored title";
 }
 
 TEST_F(SongsEditing, SelectingASetlistRewritesItsPositionsAndSelectsTheFirst) {
@@ -169,20 +172,21 @@ TEST_F(SongsEditing, ADoubleClickedSongGoesIntoTheSelectedPosition) {
   DoubleClickSong(299);
   EXPECT_EQ(page().Lbx_SsSngInSet->cell(11, 1), " = (S.300)  Song.300");
   page().Lbx_SsAvSng->selectRow(-1);
-  page().Lbx_SsAvSng_DoubleClick();
+  emit page().Lbx_SsAvSng->cellDoubleClicked(0, 1);
   EXPECT_EQ(m().DataSet[3][22], 3);
   EXPECT_EQ(m().DataSet[3][23], 131);
 }
 
-TEST_F(SongsEditing, ATypedSetlistTitleIsStoredShownAndPassedToTheShell) {
+TEST_F(SongsEditing, ATypedSetlistTitleIsStoredAndShownHereAndOnTheGlobalPage) {
+  ChooseOperationMode(4);
+  ASSERT_EQ(OperationModeCell(), "Setlist.05");
   SelectSetlist(4);
-  page().Txf_SsSetTtl->clear();
-  QTest::keyClicks(page().Txf_SsSetTtl, "Gig~z");
+  TypeSetlistTitle("Gig~z");
   EXPECT_EQ(std::string(m().DataSet[4].begin() + 240, m().DataSet[4].end()), "Gig*z           ");
   EXPECT_EQ(m().TtlSet[4], "Gig*z");
   EXPECT_EQ(page().Lbx_SsSet->cell(4, 1), "Gig*z");
-  ASSERT_FALSE(spy.setTitleRefreshes.empty());
-  EXPECT_EQ(spy.setTitleRefreshes.back(), 4);
+  EXPECT_EQ(OperationModeCell(), "Gig*z");
+  EXPECT_EQ(GlobalSetlistRow(4), "Gig*z");
 }
 
 }  // namespace

@@ -53,11 +53,12 @@ TEST_F(SongsLayout, EveryControlIsBuiltInItsBoxWithoutLayoutProblems) {
 }
 
 TEST_F(SongsLayout, BeforeTheFirstDisplayThePopupShowsPresetAndTheListsAreEmpty) {
-  Ctn_Ss fresh(spy);
+  Ctn_Ss fresh(*main);  // built on the window's shell, never displayed
   EXPECT_EQ(fresh.Dcb_SngBpm->count(), 1);
   EXPECT_EQ(fresh.Dcb_SngBpm->currentText(), "  Preset");
   EXPECT_EQ(fresh.Lbx_SsSng->rowCount(), 0);
   EXPECT_TRUE(fresh.Tmr_CopySng->isActive()) << "built repeating; the main window switches it off";
+  EXPECT_FALSE(page().Tmr_CopySng->isActive()) << "the window's page";
 }
 
 TEST_F(SongsLayout, FourListsAreDraggableWithTheirFirstColumnWidths) {
@@ -135,7 +136,6 @@ TEST_F(SongsLayout, RightClickSelectsTheRowOfAMenuAndLeavesTheOtherListsAsTheyAr
   Connect(2);
   for (ui::ListBox* list : {page().Lbx_SsSng, page().Lbx_SsSet}) {
     SCOPED_TRACE(list->objectName().toStdString());
-    list->resize(340, 225);
     ASSERT_NE(list->selectedRow(), 2);
     std::vector<int> selectedWhenMenuOpened;
     prompter.whileOpen = [&](const ScriptedPrompter::Shown&) { selectedWhenMenuOpened.push_back(list->selectedRow()); };
@@ -147,12 +147,12 @@ TEST_F(SongsLayout, RightClickSelectsTheRowOfAMenuAndLeavesTheOtherListsAsTheyAr
   prompter.whileOpen = nullptr;
   EXPECT_EQ(st().RowSng, 2);
   EXPECT_EQ(st().RowSet, 2);
-  EXPECT_EQ(spy.recalls.back(), songs::ListedPreset(m(), 2, 0)) << "the song's first entry is recalled";
+  ASSERT_FALSE(Recalls().empty());
+  EXPECT_EQ(Recalls().back(), songs::ListedPreset(m(), 2, 0)) << "the song's first entry is recalled";
   EXPECT_EQ(page().Txf_SsSetTtl->text(), "Setlist.03");
 
   for (ui::ListBox* list : {page().Lbx_SsPstInSng, page().Lbx_SsAvPst, page().Lbx_SsSngInSet, page().Lbx_SsAvSng}) {
     SCOPED_TRACE(list->objectName().toStdString());
-    list->resize(340, 225);
     const int before = list->selectedRow();
     ASSERT_NE(before, 1);
     const std::size_t menus = prompter.shown.size();

@@ -18,13 +18,9 @@ class SongsRecords : public SongsPageFixture {
     prompter.menuAnswers.push_back(item);
     RightClickRow(page().Lbx_SsSet, page().Lbx_SsSet->selectedRow());
   }
-  // The copy dialog's answer.
-  void AnswerCopy(int done, int target) {
-    spy.copyDialog = [this, done, target] {
-      m().CopyDone = done;
-      m().CopyAdd = target;
-    };
-  }
+  // What the user does in the next copy dialog.
+  void AnswerCopy(ScriptedPrompter::ModalAction action) { prompter.modalActions.push_back(std::move(action)); }
+  QStringList CopyDialogsShown() const { return prompter.texts(ScriptedPrompter::Kind::Modal); }
 };
 
 TEST_F(SongsRecords, TheMenuOffersTheUnitOnlyInNormalMode) {
@@ -75,11 +71,13 @@ TEST_F(SongsRecords, SetToDefaultRestoresTheFactorySongAndEveryRowShowingIt) {
   EXPECT_TRUE(unit.received().empty()) << "nothing goes to the unit";
 }
 
-TEST_F(SongsRecords, SetToDefaultRestoresTheFactorySetlistAndTellsTheShell) {
+TEST_F(SongsRecords, SetToDefaultRestoresTheFactorySetlistAndTheGlobalPageShowsItsTitle) {
   auto factory = std::make_unique<Module1>();
   DataDefault(*factory);
   for (int t : {0, 63}) {
     SelectSetlist(t);
+    TypeSetlistTitle("Renamed");
+    ASSERT_EQ(GlobalSetlistRow(t), "Renamed");
     m().DataSet[t][0] = 2;
     m().DataSet[t][245] = '#';
     SetlistMenu("Set to Default");
@@ -87,7 +85,7 @@ TEST_F(SongsRecords, SetToDefaultRestoresTheFactorySetlistAndTellsTheShell) {
     EXPECT_EQ(page().Lbx_SsSet->cell(t, 1), t == 0 ? "Setlist.01" : "Setlist.64");
     EXPECT_EQ(page().Lbx_SsSngInSet->cell(0, 1), " = (S.001)  Song.001");
     EXPECT_EQ(page().Lbx_SsSngInSet->cell(119, 1), " = (S.120)  Song.120");
-    EXPECT_EQ(spy.setTitleRefreshes.back(), t);
+    EXPECT_EQ(GlobalSetlistRow(t), t == 0 ? "Setlist.01" : "Setlist.64");
     EXPECT_EQ(Status(), "Default completed.");
   }
 }
@@ -97,9 +95,9 @@ TEST_F(SongsRecords, ConfirmedSongCopyWritesTheTargetAndEveryRowThatShowsIt) {
   SelectSong(2);
   m().DataSng[2][48] = 'Q';
   ReadTtl(m());
-  AnswerCopy(2, 5);
+  AnswerCopy(ScriptedPrompter::CopyTo(5));
   SongMenu("Copy to");
-  EXPECT_EQ(spy.copyWindows, 1);
+  EXPECT_EQ(CopyDialogsShown(), QStringList{"Copy to Song"});
   EXPECT_EQ(m().CopyWhat, KindSng);
   ASSERT_TRUE(page().Tmr_CopySng->isActive());
   Tick(page().Tmr_CopySng);
@@ -128,7 +126,7 @@ TEST_F(SongsRecords, TheCopyDialogsAnswerReachesTheCopyTimers) {
   SetlistMenu("Copy to");
   Tick(page().Tmr_CopySet);
   EXPECT_TRUE(m().DataSet[63] == m().DataSet[3]);
-  EXPECT_EQ(spy.setTitleRefreshes, std::vector<std::int64_t>{63});
+  EXPECT_EQ(GlobalSetlistRow(63), "Setlist.04");
 
   const DeviceImage before = m().image();
   main->SetStatus("Connected");
@@ -140,32 +138,42 @@ TEST_F(SongsRecords, TheCopyDialogsAnswerReachesTheCopyTimers) {
   EXPECT_EQ(Status(), "Connected");
 }
 
-TEST_F(SongsRecords, ConfirmedSetlistCopyTellsTheShellOfTheTarget) {
+TEST_F(SongsRecords, ConfirmedSetlistCopyShowsTheTargetsTitleOnTheGlobalPage) {
+  ChooseOperationMode(40);
   SelectSetlist(1);
-  AnswerCopy(2, 40);
+  AnswerCopy(ScriptedPrompter::CopyTo(40));
   SetlistMenu("Copy to");
   EXPECT_EQ(m().CopyWhat, KindSet);
   Tick(page().Tmr_CopySet);
   EXPECT_TRUE(m().DataSet[40] == m().DataSet[1]);
   EXPECT_EQ(page().Lbx_SsSet->cell(40, 1), "Setlist.02");
-  EXPECT_EQ(spy.setTitleRefreshes, std::vector<std::int64_t>{40});
+  EXPECT_EQ(OperationModeCell(), "Setlist.02");
+  EXPECT_EQ(GlobalSetlistRow(40), "Setlist.02");
   EXPECT_EQ(Status(), "Copy completed");
 }
 
 TEST_F(SongsRecords, APendingCopyWaitsAndACancelledOneChangesNothing) {
   const DeviceImage before = m().image();
   main->SetStatus("Connected");
-  AnswerCopy(0, 9);
+  // A copy asked for again before the copy timer's first tick: the tick that comes while the new
+  // dialog is open finds no answer yet and waits.
+  AnswerCopy(ScriptedPrompter::PressCancel());
   SongMenu("Copy to");
-  Tick(page().Tmr_CopySng);
-  EXPECT_TRUE(page().Tmr_CopySng->isActive()) << "no answer yet";
-  m().CopyDone = 1;
+  ASSERT_TRUE(page().Tmr_CopySng->isActive());
+  bool waited = false;
+  AnswerCopy([&](QDialog& dialog) {
+    Tick(page().Tmr_CopySng);
+    waited = page().Tmr_CopySng->isActive();
+    ScriptedPrompter::PressCancel()(dialog);
+  });
+  SongMenu("Copy to");
+  EXPECT_TRUE(waited) << "no answer yet";
   Tick(page().Tmr_CopySng);
   EXPECT_FALSE(page().Tmr_CopySng->isActive());
   EXPECT_TRUE(m().image() == before);
   EXPECT_EQ(Status(), "Connected");
 
-  AnswerCopy(1, 9);
+  AnswerCopy(ScriptedPrompter::PressCancel());
   SetlistMenu("Copy to");
   Tick(page().Tmr_CopySet);
   EXPECT_FALSE(page().Tmr_CopySet->isActive());
@@ -173,18 +181,27 @@ TEST_F(SongsRecords, APendingCopyWaitsAndACancelledOneChangesNothing) {
 }
 
 TEST_F(SongsRecords, ACopyToARecordThatDoesNotExistWritesNothingAndSaysSo) {
+  // COPY pressed, then the request names a target past the records, as no row of the dialog
+  // can: a damaged request.
+  const auto copyTo = [this](std::int64_t target) {
+    return [this, target](QDialog& dialog) {
+      ScriptedPrompter::CopyTo(0)(dialog);
+      m().CopyAdd = target;
+    };
+  };
   const DeviceImage before = m().image();
-  AnswerCopy(2, 900);
+  ProbeSetlistRefreshes();
+  AnswerCopy(copyTo(900));
   SongMenu("Copy to");
   Tick(page().Tmr_CopySng);
   EXPECT_TRUE(m().image() == before);
   EXPECT_TRUE(Status().startsWith("Copy failed")) << Status().toStdString();
-  AnswerCopy(2, 64);
+  AnswerCopy(copyTo(64));
   SetlistMenu("Copy to");
   Tick(page().Tmr_CopySet);
   EXPECT_TRUE(m().image() == before);
   EXPECT_TRUE(Status().startsWith("Copy failed")) << Status().toStdString();
-  EXPECT_TRUE(spy.setTitleRefreshes.empty());
+  EXPECT_FALSE(SetlistRefreshSeen());
 }
 
 TEST_F(SongsRecords, ACompleteSongReadReplacesTheRecordAndRedrawsIt) {
@@ -216,6 +233,7 @@ TEST_F(SongsRecords, AnIncompleteReadLeavesTheRecordAndSaysSo) {
   unit.memory().DataSng[4][1] = 99;
   unit.memory().DataSet[2][240] = 'Z';
   const DeviceImage before = m().image();
+  ProbeSetlistRefreshes();
   unit.addFault(match::ReadChunk(1, 4, 0), Fault::Silent);
   SongMenu("Read from Zandorvik");
   EXPECT_TRUE(m().image() == before);
@@ -224,7 +242,7 @@ TEST_F(SongsRecords, AnIncompleteReadLeavesTheRecordAndSaysSo) {
   SetlistMenu("Read from Zandorvik");
   EXPECT_TRUE(m().image() == before);
   EXPECT_TRUE(Status().startsWith("Reading failed")) << Status().toStdString();
-  EXPECT_TRUE(spy.setTitleRefreshes.empty());
+  EXPECT_FALSE(SetlistRefreshSeen());
   EXPECT_EQ(page().Lbx_SsSet->cell(2, 1), "Setlist.03");
 }
 
@@ -238,7 +256,7 @@ TEST_F(SongsRecords, AReadForAUnitThatIsGoneSaysItFailed) {
   EXPECT_TRUE(Status().startsWith("Writing failed")) << Status().toStdString();
 }
 
-TEST_F(SongsRecords, ACompleteSetlistReadRewritesThePositionsAndTellsTheShell) {
+TEST_F(SongsRecords, ACompleteSetlistReadRewritesThePositionsAndTheGlobalPageShowsItsTitle) {
   Connect(2);
   SelectSetlist(2);
   SelectPosition(50);
@@ -254,7 +272,7 @@ TEST_F(SongsRecords, ACompleteSetlistReadRewritesThePositionsAndTellsTheShell) {
   EXPECT_EQ(page().Lbx_SsAvSng->selectedRow(), 299);
   EXPECT_EQ(page().Lbx_SsSet->cell(2, 1), "TTTTTTTTTTTTTTTT");
   EXPECT_EQ(page().Txf_SsSetTtl->text(), "TTTTTTTTTTTTTTTT");
-  EXPECT_EQ(spy.setTitleRefreshes, std::vector<std::int64_t>{2});
+  EXPECT_EQ(GlobalSetlistRow(2), "TTTTTTTTTTTTTTTT");
 }
 
 TEST_F(SongsRecords, TheRowRedrawnAfterAReadIsTheOneAskedFor) {

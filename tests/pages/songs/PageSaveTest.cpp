@@ -1,4 +1,4 @@
-// A user's session on the main window's own songs page, saved to a data file and opened again.
+// A user's session on the songs page, saved to a data file and opened again.
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,7 +12,8 @@ namespace {
 using SongsSave = SongsPageFixture;
 
 TEST_F(SongsSave, TheSavedFileHoldsExactlyTheSongAndSetlistEdits) {
-  Ctn_Ss& ss = *main->Ctn_Ss1;
+  Ctn_Ss& ss = page();
+  Ctn_Trn& transfer = PageOf<Ctn_Trn>();
   auto expected = std::make_unique<DeviceImage>(m().image());
 
   // Song 3: presets 42 and 300 in its first two entries, "Same" for the second, a new title.
@@ -35,8 +36,7 @@ TEST_F(SongsSave, TheSavedFileHoldsExactlyTheSongAndSetlistEdits) {
   auto setlist = expected->DataSet[1];
   setlist[0] = 0, setlist[1] = 2;
   StoreTitle(std::span<Byte>(setlist).subspan(240, 16), std::string_view("Friday"));
-  emit ss.Lbx_SsSet->rowDragStarted(1);
-  emit ss.Lbx_SsSet->rowDropped(1, 0);
+  DragRow(ss.Lbx_SsSet, 1, 0);
   expected->DataSet[1] = expected->DataSet[0];
   expected->DataSet[0] = setlist;
 
@@ -44,12 +44,16 @@ TEST_F(SongsSave, TheSavedFileHoldsExactlyTheSongAndSetlistEdits) {
   QTemporaryDir dir;
   const QString path = dir.filePath("show.zvd");
   prompter.fileAnswers.push_back(path);
-  main->Ctn_Trn1->Btn_TransSave->click();
+  main->Btn_MainTrn->click();
+  transfer.Btn_TransSave->click();
   ASSERT_EQ(Status(), "Data file saved successfully.");
 
-  main->DisplayNew();
+  prompter.confirmAnswers.push_back(true);
+  transfer.Btn_TransNew->click();
+  ASSERT_FALSE(m().image() == *expected);
   prompter.fileAnswers.push_back(path);
-  main->Ctn_Trn1->Btn_TransOpen->click();
+  transfer.Btn_TransOpen->click();
+  main->Btn_MainSs->click();
   EXPECT_TRUE(m().image() == *expected);
   EXPECT_EQ(ss.Lbx_SsSet->cell(0, 1), "Friday");
   EXPECT_EQ(ss.Lbx_SsSngInSet->cell(0, 1), " = (S.003)  Opener");

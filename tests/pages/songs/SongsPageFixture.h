@@ -1,78 +1,28 @@
 #pragma once
-// The main window wired to the unit emulator, a clock that never waits and scripted dialogs, and a
-// songs page of its own whose shell passes everything on to the main window while it notes the
-// refreshes the page asks for and stands in for the copy dialog.
+// The editor's window with its songs page brought up by the page button, helpers to act on that
+// page as a user does, and what its edits do outside it: the presets the unit was told to recall
+// and the setlist titles the global page shows.
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <functional>
-#include <memory>
+#include <QString>
+#include <QTest>
+#include <cstdint>
+#include <string>
 #include <vector>
 
-#include "app/Main.h"
+#include "pages/global/Ctn_Glb.h"
 #include "pages/songs/Ctn_Ss.h"
-#include "support/FakeTime.h"
-#include "support/UnitEmulator.h"
-#include "support_ui/Drive.h"
-#include "support_ui/ForwardingShell.h"
-#include "support_ui/PageProbe.h"
-#include "support_ui/ScriptedPrompter.h"
+#include "support_ui/WindowFixture.h"
 
 namespace zv::test {
 
-// Passes every request on to the main window; notes the refreshes and recalls.
-class SpyShell final : public ForwardingShell {
- public:
-  using ForwardingShell::ForwardingShell;
-
-  std::vector<std::int64_t> setTitleRefreshes;  // ChangeSetTtl arguments
-  std::vector<std::int64_t> recalls;            // RecallPst arguments
-  int copyWindows = 0;
-  std::function<void()> copyDialog;  // answers in place of the copy dialog (sets CopyDone, CopyAdd)
-
-  void RecallPst(std::int64_t preset) override {
-    recalls.push_back(preset);
-    inner_.RecallPst(preset);
-  }
-  void ChangeSetTtl(std::int64_t setlist) override {
-    setTitleRefreshes.push_back(setlist);
-    inner_.ChangeSetTtl(setlist);
-  }
-  void ShowCopyWindow() override {
-    ++copyWindows;
-    if (copyDialog) {
-      copyDialog();
-    } else {
-      inner_.ShowCopyWindow();
-    }
-  }
-};
-
-class SongsPageFixture : public ::testing::Test {
+class SongsPageFixture : public WindowFixture {
  protected:
-  SongsPageFixture()
-      : unit(&time),
-        main(std::make_unique<Main>(unit, time, &prompter)),
-        spy(*main),
-        page_(std::make_unique<Ctn_Ss>(spy)) {
-    page_->DisplayInitial();
-  }
+  SongsPageFixture() : page_(&PageOf<Ctn_Ss>()), global_(&PageOf<Ctn_Glb>()) { main->Btn_MainSs->click(); }
 
   Ctn_Ss& page() { return *page_; }
   const Ctn_Ss::State& st() { return page_->state(); }
-  Ctn_Ss::State& probe() { return PageProbe::Of(*page_); }
-  Module1& m() { return main->module(); }
-  QString Status() { return main->Lbl_Status->text(); }
-  QString Help() { return main->Lbl_Help->text(); }
-
-  // One tick of the connection poll with the unit absent (0), in update mode (1) or normal (2).
-  void Connect(int state) {
-    unit.setPresent(state != 0);
-    unit.setUpdateMode(state == 1);
-    main->Tmr_Connect_Action();
-    unit.clearLog();
-  }
 
   // The user's clicks, as the lists report them.
   void SelectSong(int row) { page().Lbx_SsSng->selectRow(row); }
@@ -82,21 +32,42 @@ class SongsPageFixture : public ::testing::Test {
   void DoubleClickPreset(int row) { DoubleClickRow(page().Lbx_SsAvPst, row); }
   void DoubleClickSong(int row) { DoubleClickRow(page().Lbx_SsAvSng, row); }
   // A drag of one list from row `from`, dropped at `to`, as the list reports it.
-  void Drag(songs::DragList list, int from, int to) {
-    ui::ListBox* box = page().ListOf(list);
-    emit box->rowDragStarted(from);
-    emit box->rowDragEntered();
-    emit box->rowDropped(from, to);
+  void Drag(songs::DragList list, int from, int to) { DragRow(page().ListOf(list), from, to); }
+  // A new title typed over the selected setlist's title, key by key.
+  void TypeSetlistTitle(const QString& title) {
+    page().Txf_SsSetTtl->clear();
+    QTest::keyClicks(page().Txf_SsSetTtl, title);
   }
 
-  FakeTime time;
-  UnitEmulator unit;
-  ScriptedPrompter prompter;
-  std::unique_ptr<Main> main;
-  SpyShell spy;
+  // The presets the unit was told to recall since its log was last cleared, in order.
+  std::vector<std::int64_t> Recalls() const {
+    std::vector<std::int64_t> presets;
+    for (const Request& r : unit.requests()) {
+      if (r.kind == RequestKind::Recall) presets.push_back(r.record);
+    }
+    return presets;
+  }
+
+  // The global page shows setlist titles in its OTHERS list: the Operation Mode cell names the
+  // setlist of the mode, and while that row is shown (as it is from the start) the popup lists
+  // every setlist, refilled from the title table by each setlist title refresh.
+  Ctn_Glb& global() { return *global_; }
+  // The user makes setlist `setlist` the Operation Mode on the global page.
+  void ChooseOperationMode(int setlist) { global().Dcb_GlbOth->selectRow(setlist + 1); }
+  QString OperationModeCell() { return global().Lbx_GlbOth->cell(0, 1); }
+  QString GlobalSetlistRow(int setlist) { return global().Dcb_GlbOth->itemText(setlist + 1); }
+  // A title given to setlist `setlist` in the title table alone, without a refresh: the global page
+  // shows it once any setlist title refresh reaches it, so it tells whether one did.
+  void ProbeSetlistRefreshes(int setlist = 63) {
+    probe_ = setlist;
+    m().TtlSet[static_cast<std::size_t>(setlist)] = "Probe";
+  }
+  bool SetlistRefreshSeen() { return GlobalSetlistRow(probe_) == "Probe"; }
 
  private:
-  std::unique_ptr<Ctn_Ss> page_;
+  Ctn_Ss* page_;
+  Ctn_Glb* global_;
+  int probe_ = 63;
 };
 
 }  // namespace zv::test

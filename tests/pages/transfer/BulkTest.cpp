@@ -4,7 +4,6 @@
 #include "TransferFixture.h"
 #include "model/ImageAreas.h"
 #include "pages/preset/Ctn_Pst.h"
-#include "support_ui/PageProbe.h"
 
 namespace zv::test {
 namespace {
@@ -73,7 +72,7 @@ class Bulk : public TransferFixture {
 };
 
 TEST_F(Bulk, LoadReplacesStampsAndRedisplaysTheImage) {
-  PageProbe::Of(*main->Ctn_Pst1).RowPst = 5;
+  SelectPreset(5);
   Watch();
   page().Btn_TransLoad->click();
 
@@ -85,8 +84,8 @@ TEST_F(Bulk, LoadReplacesStampsAndRedisplaysTheImage) {
   expected.DataSec[16] = 3;
   expected.DataSec[17] = 71;
   EXPECT_TRUE(m().image() == expected);
-  EXPECT_EQ(m().TtlPst[0], "LOADED TITLE");      // title tables rebuilt
-  EXPECT_EQ(main->Ctn_Pst1->state().RowPst, 0);  // pages redisplayed from record 0
+  EXPECT_EQ(m().TtlPst[0], "LOADED TITLE");        // title tables rebuilt
+  EXPECT_EQ(PageOf<Ctn_Pst>().state().RowPst, 0);  // pages redisplayed from record 0
   EXPECT_EQ(time.pauses(), std::vector<int>({300}));
   EXPECT_EQ(unit.count(RequestKind::Hold), 1u);
   EXPECT_EQ(unit.count(RequestKind::RecordRead), 1970u);

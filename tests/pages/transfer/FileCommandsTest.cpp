@@ -10,7 +10,6 @@
 #include "TransferFixture.h"
 #include "model/Defaults.h"
 #include "pages/preset/Ctn_Pst.h"
-#include "support_ui/PageProbe.h"
 
 namespace zv::test {
 namespace {
@@ -47,13 +46,13 @@ TEST_F(FileCommands, NewAsksFirst) {
   EXPECT_EQ(prompter.texts(Kind::Confirm), QStringList({"Start a new edit with default setting."}));
   EXPECT_EQ(m().DataPst[7][20], 0x99);
 
-  PageProbe::Of(*main->Ctn_Pst1).RowPst = 9;
+  SelectPreset(9);
   page().Btn_TransNew->click();
   auto factory = std::make_unique<Module1>();
   factory->Version = m().Version;
   DataDefault(*factory);
   EXPECT_TRUE(m().image() == factory->image());
-  EXPECT_EQ(main->Ctn_Pst1->state().RowPst, 0);
+  EXPECT_EQ(PageOf<Ctn_Pst>().state().RowPst, 0);
 }
 
 // A record transfer waiting on the unit would merge its record into an image that NEW or OPEN put
@@ -102,7 +101,7 @@ TEST_F(FileCommands, SavedFileOpensAsTheSameImage) {
   const auto saved = Snapshot();
 
   m().DataPst[7][20] = 0x11;
-  PageProbe::Of(*main->Ctn_Pst1).RowPst = 9;
+  SelectPreset(9);
   m().ConnectDeviceOld = 2;
   Open(Path("a.zvd"));
   EXPECT_EQ(m().ChkBitError, 0);
@@ -113,7 +112,7 @@ TEST_F(FileCommands, SavedFileOpensAsTheSameImage) {
   ASSERT_EQ(expected.DataSw[4][59], 0);
   EXPECT_TRUE(m().image() == expected);
   EXPECT_EQ(Status(), "Data file opened successfully.");
-  EXPECT_EQ(main->Ctn_Pst1->state().RowPst, 0);
+  EXPECT_EQ(PageOf<Ctn_Pst>().state().RowPst, 0);
   EXPECT_TRUE(TimerRunning());
   EXPECT_EQ(m().ConnectDeviceOld, 0);
   EXPECT_TRUE(prompter.texts(Kind::Plain).isEmpty());

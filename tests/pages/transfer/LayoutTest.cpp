@@ -191,7 +191,7 @@ TEST_F(Layout, LoginBoxShowsOnlyItsFirstThreeControls) {
   for (QWidget* w : p.Rr_Trans5->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     EXPECT_FALSE(w->isVisibleTo(&p)) << w->objectName().toStdString();
   }
-  main->Cvs_sec_DoubleClick();
+  OpenLoginBox();
   EXPECT_TRUE(p.Llb_TransBg5->isVisibleTo(&p));
   EXPECT_TRUE(p.Rr_Trans5->isVisibleTo(&p));
   for (QWidget* w : p.Rr_Trans5->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -204,7 +204,7 @@ TEST_F(Layout, LoginBoxShowsOnlyItsFirstThreeControls) {
 }
 
 TEST_F(Layout, NamesAreUniqueChildrenLieInTheirBoxesAndCaptionsFit) {
-  main->Cvs_sec_DoubleClick();
+  OpenLoginBox();
   EXPECT_EQ(ui::CheckLayout(&page()), std::vector<QString>());
 }
 

@@ -24,7 +24,7 @@ class Login : public TransferFixture {
     settings.setValue(AccessCodes::kAdminKey, AccessDigest::Make(kAdminCode, salt, 500).ToString());
     settings.setValue(AccessCodes::kServiceKey, AccessDigest::Make(kServiceCode, salt, 500).ToString());
     settings.sync();
-    main->Cvs_sec_DoubleClick();
+    OpenLoginBox();
   }
 
   void LogIn(const QString& text) {

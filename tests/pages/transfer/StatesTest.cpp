@@ -143,14 +143,17 @@ TEST_F(States, FromNeverAfterTo) {
   }
 }
 
+// LOAD without a unit makes the settle pause and ends there.
 TEST_F(States, SettlePauseGoesThroughTheTimeService) {
-  page().Tmr_Wait_Action();  // left over from an earlier pause
+  Connect(0);
+  page().Btn_TransLoad->click();  // an earlier pause leaves its end behind
+  ASSERT_EQ(page().state().TimeOut, 1);
   int timeOutDuringPause = -1;
   time.onPause = [&](int) { timeOutDuringPause = static_cast<int>(page().state().TimeOut); };
-  page().SettlePause(300);
+  page().Btn_TransLoad->click();
   EXPECT_EQ(timeOutDuringPause, 0);
   EXPECT_EQ(page().state().TimeOut, 1);
-  EXPECT_EQ(time.pauses(), std::vector<int>({300}));
+  EXPECT_EQ(time.pauses(), std::vector<int>({300, 300}));
   EXPECT_EQ(page().Tmr_Wait->interval(), 300);
   EXPECT_FALSE(page().Tmr_Wait->isActive());
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The main window wired to the unit emulator, a clock that never waits and scripted dialogs, with
-// helpers to reach the transfer page and to make data and firmware files.
+// The editor's window with its transfer page brought up by the page button, and helpers to make
+// data and firmware files.
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,15 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "app/Main.h"
 #include "file/DataFile.h"
+#include "pages/preset/Ctn_Pst.h"
 #include "pages/transfer/Ctn_Trn.h"
-#include "support/FakeTime.h"
-#include "support/UnitEmulator.h"
-#include "support_ui/ScriptedPrompter.h"
+#include "support_ui/WindowFixture.h"
 #include "widgets/Look.h"
 
 namespace zv::test {
@@ -26,24 +25,25 @@ namespace zv::test {
 using Kind = ScriptedPrompter::Kind;
 using Bytes = std::vector<std::uint8_t>;
 
-class TransferFixture : public ::testing::Test {
+class TransferFixture : public WindowFixture {
  public:
-  TransferFixture() : unit(&time), main(std::make_unique<Main>(unit, time, &prompter)) {}
+  TransferFixture() : page_(&PageOf<Ctn_Trn>()) { main->Btn_MainTrn->click(); }
 
-  Ctn_Trn& page() { return *main->Ctn_Trn1; }
-  Module1& m() { return main->module(); }
-  QString Status() { return main->Lbl_Status->text(); }
+  Ctn_Trn& page() { return *page_; }
   QString Percent() { return main->Lbl_percent->text(); }
   int Progress() { return main->ProgressBar1->value(); }
   bool TimerRunning() { return main->Tmr_Connect->isActive(); }
 
-  // One tick of the connection poll with the unit absent (0), in update mode (1) or normal (2).
-  void Connect(int state) {
-    unit.setPresent(state != 0);
-    unit.setUpdateMode(state == 1);
-    main->Tmr_Connect_Action();
+  // The user's choice of preset `row` in the preset page's list (the unit's log starts empty after
+  // it, as its recall may go out).
+  void SelectPreset(int row) {
+    PageOf<Ctn_Pst>().Lbx_PstPst->selectRow(row);
     unit.clearLog();
+    ASSERT_EQ(PageOf<Ctn_Pst>().state().RowPst, row);
   }
+
+  // The double-click on the area beside the unit logo that reveals the login box.
+  void OpenLoginBox() { QTest::mouseDClick(main->Cvs_sec, Qt::LeftButton); }
 
   // Transfer boxes and page buttons usable.
   bool PageUnblocked() {
@@ -124,10 +124,9 @@ class TransferFixture : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  FakeTime time;
-  UnitEmulator unit;
-  ScriptedPrompter prompter;
-  std::unique_ptr<Main> main;
+
+ private:
+  Ctn_Trn* page_;
 };
 
 }  // namespace zv::test
