@@ -229,6 +229,12 @@ void RecordCommands::StartCopy() {
 }
 
 void RecordCommands::CopyTick() {
+  // A request of another list has replaced this list's before this timer took its answer (the
+  // lists share the one copy request): the answer is the other list's to take.
+  if (shell_.module().CopyWhat != setup_.copyKind) {
+    copyTimer_->stop();
+    return;
+  }
   switch (TakeCopyAnswer(shell_.module())) {
     case CopyAnswer::Pending: return;
     case CopyAnswer::Cancelled: copyTimer_->stop(); return;

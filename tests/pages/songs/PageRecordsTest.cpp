@@ -180,6 +180,29 @@ TEST_F(SongsRecords, APendingCopyWaitsAndACancelledOneChangesNothing) {
   EXPECT_TRUE(m().image() == before);
 }
 
+// The lists share one copy request. A setlist copy asked for before the song copy's timer took
+// its answer replaces the request; the song timer leaves the setlist's answer to the setlist timer
+// rather than copy with it.
+TEST_F(SongsRecords, ACopyTimerTakesOnlyTheAnswerToItsOwnListsRequest) {
+  SelectSong(2);
+  AnswerCopy(ScriptedPrompter::CopyTo(7));
+  SongMenu("Copy to");
+  ASSERT_TRUE(page().Tmr_CopySng->isActive());
+  SelectSetlist(3);
+  AnswerCopy(ScriptedPrompter::CopyTo(9));
+  SetlistMenu("Copy to");
+  const DeviceImage before = m().image();
+  Tick(page().Tmr_CopySng);
+  EXPECT_FALSE(page().Tmr_CopySng->isActive());
+  EXPECT_TRUE(m().image() == before) << "the song timer copied nothing";
+  Tick(page().Tmr_CopySet);
+  EXPECT_TRUE(m().DataSet[9] == m().DataSet[3]);
+  DeviceImage expected = before;
+  expected.DataSet[9] = before.DataSet[3];
+  EXPECT_TRUE(m().image() == expected) << "only the setlist copy";
+  EXPECT_EQ(Status(), "Copy completed");
+}
+
 TEST_F(SongsRecords, ACopyToARecordThatDoesNotExistWritesNothingAndSaysSo) {
   // COPY pressed, then the request names a target past the records, as no row of the dialog
   // can: a damaged request.
