@@ -100,12 +100,17 @@ TEST_F(PresetList, DisplayAndSelectionsMadeByCodeWhileBusyRecallNothingAndWriteN
   Select(9);
   EXPECT_EQ(state().RowPst, 7);
   EXPECT_EQ(unit.count(RequestKind::Recall), 0u);
-  // The popups' choices made while busy write nothing either.
+  // The popups' choices made while busy write nothing either, and the stored rows show again.
+  const std::array<ui::PopupMenu*, 4> popups{page().Dcb_PstBpm, page().Dcb_PstVol1, page().Dcb_PstVol2,
+                                             page().Dcb_PstXpdl1};
+  std::array<int, 4> shown{};
+  for (std::size_t i = 0; i < popups.size(); ++i) shown[i] = popups[i]->selectedRow();
   Choose(page().Dcb_PstBpm, 5);
   Choose(page().Dcb_PstVol1, 5);
   Choose(page().Dcb_PstVol2, 5);
   Choose(page().Dcb_PstXpdl1, 1);
   EXPECT_TRUE(static_cast<const DeviceImage&>(m()) == before);
+  for (std::size_t i = 0; i < popups.size(); ++i) EXPECT_EQ(popups[i]->selectedRow(), shown[i]) << i;
   state().PstDisplaying = 0;
   Choose(page().Dcb_PstVol1, 6);
   EXPECT_EQ(m().DataPst[7][32], 6);
