@@ -207,18 +207,6 @@ class Ctn_Pst : public QWidget {
   void RefreshDevices();                      // a device title or offset changed
   void RefreshRouting();                      // the loop-12 return mode changed
 
-  // ---- Handlers (public so tests can drive them as the toolkit would) ----
-  void Lbx_PstPst_Change(int row);
-  void Lbx_PstPst_DragRow(int row);
-  void Lbx_PstPst_DragEnter();
-  void Lbx_PstPst_DragExit();
-  void Lbx_PstPst_DropObjectOnRow(int fromRow, int toRow);
-  void Lbx_PstPst_DragEnded();
-  void Btn_PstPgDw_Action();
-  void Btn_PstPgUp_Action();
-  void Cbx_PstHldSw_Action();
-  void MouseEnterSw(int swi);
-  void MouseDownSw(int swi);
   // The preset list's record commands (read, write, default, copy).
   RecordCommands& records() { return *records_; }
 
@@ -240,6 +228,19 @@ class Ctn_Pst : public QWidget {
 
  private:
   friend struct test::PageProbe;
+
+  // Handlers of the list, the IA page buttons, the hold check box and the IA switch ovals
+  void Lbx_PstPst_Change(int row);
+  void Lbx_PstPst_DragRow(int row);
+  void Lbx_PstPst_DragEnter();
+  void Lbx_PstPst_DragExit();
+  void Lbx_PstPst_DropObjectOnRow(int fromRow, int toRow);
+  void Lbx_PstPst_DragEnded();
+  void Btn_PstPgDw_Action();
+  void Btn_PstPgUp_Action();
+  void Cbx_PstHldSw_Action();
+  void MouseEnterSw(int swi);
+  void MouseDownSw(int swi);
 
   // Layout and wiring (Ctn_PstLayout.cpp)
   void CreateControls();
@@ -274,12 +275,12 @@ class Ctn_Pst : public QWidget {
   void ShowTitleInList(std::int64_t row);
 
   bool HoldSet() const;
-  Byte* PopupByte(int offset);  // the shown preset's byte for a pedal popup binding (Ctn_PstPedal.cpp)
+  // The page refills its controls or a row drag of the list runs: its popups take no choice.
+  bool Busy() const { return state_.PstDisplaying != 0; }
   Module1& m() { return shell_.module(); }
   const Module1& m() const { return shell_.module(); }
 
   preset::PresetDrag drag_;
-  bool refreshing_ = false;  // the pedal bindings are being refreshed
   ui::TitleBinding* titleBinding_ = nullptr;
   std::vector<ui::PopupBinding*> bpmVolBindings_;  // BPM, volume A, volume B
   std::vector<ui::PopupBinding*> pedalBindings_;   // Select, then popups 2..6
@@ -304,12 +305,13 @@ class Ctn_Pst : public QWidget {
   // Bytes of message k of the shown preset; empty when the preset or k lies outside the image.
   std::span<Byte> PstMidiMessage(std::int64_t k);
   void Lbx_PstMidi_Change(int row);
-  void Dcb_PstMidi1_SelectionChanged(int row);
-  void Dcb_PstMidi2_SelectionChanged(int row);
-  void Dcb_PstMidi3_SelectionChanged(int row);
-  void Dcb_PstMidi4_SelectionChanged(int row);
-  void StorePstMidiChoice(int popup, int row);
-  std::array<Choices, midi::kPstPopups> pstMidiRows_;  // the rows each MIDI popup holds now
+  void BindMidi();
+  // Popup n as the message rules set it up for the selected message.
+  midi::Popup PstMidiPopup(int n);
+  // After a popup's choice: the message's list row, and the popups when `redraw` says so; false
+  // when the choice was refused.
+  bool ShowPstMidiStored(midi::Redraw redraw);
+  std::array<ui::PopupBinding*, midi::kPstPopups> pstMidiBindings_{};
   // end of the MIDI area
 
   IShell& shell_;

@@ -1,13 +1,13 @@
 // The preset page's MIDI area: the list of the shown preset's sixteen messages and the four popups
 // that edit the selected one. Texts, popup rows and what a choice writes come from the model's
-// preset MIDI message rules; the page shows them and stores the bytes of the record directly.
+// preset MIDI message rules; the popups are bound to the selected message by those rules.
 #include <QPalette>
-#include <QSignalBlocker>
 #include <QStringList>
 
 #include "model/Layout.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "widgets/Bindings.h"
+#include "widgets/DisplayingScope.h"
 #include "widgets/Look.h"
 #include "widgets/PageLayout.h"
 
@@ -76,10 +76,37 @@ void Ctn_Pst::CreateMidiControls() {
   SelLbl_PstMidi = {Lbl_PstMidi1, Lbl_PstMidi2, Lbl_PstMidi3, Lbl_PstMidi4};
 
   connect(Lbx_PstMidi, &ui::ListBox::rowSelected, this, &Ctn_Pst::Lbx_PstMidi_Change);
-  connect(Dcb_PstMidi1, &ui::PopupMenu::rowChosen, this, &Ctn_Pst::Dcb_PstMidi1_SelectionChanged);
-  connect(Dcb_PstMidi2, &ui::PopupMenu::rowChosen, this, &Ctn_Pst::Dcb_PstMidi2_SelectionChanged);
-  connect(Dcb_PstMidi3, &ui::PopupMenu::rowChosen, this, &Ctn_Pst::Dcb_PstMidi3_SelectionChanged);
-  connect(Dcb_PstMidi4, &ui::PopupMenu::rowChosen, this, &Ctn_Pst::Dcb_PstMidi4_SelectionChanged);
+  BindMidi();
+}
+
+void Ctn_Pst::BindMidi() {
+  // Popup n shows and stores byte n of the selected message by the message rules; a choice while
+  // the page is busy is refused.
+  for (int n = 0; n < midi::kPstPopups; ++n) {
+    pstMidiBindings_[static_cast<std::size_t>(n)] = new ui::PopupBinding(
+        SelDcb_PstMidi[static_cast<std::size_t>(n)],
+        {.rows = [this, n] { return PstMidiPopup(n).rows; },
+         .shownRow = [this, n] { return PstMidiPopup(n).row; },
+         .store =
+             [this, n](int row) {
+               return ShowPstMidiStored(midi::StorePstChoice(PstMidiMessage(state_.RowMidi), n, row));
+             },
+         .busy = [this] { return Busy(); }});
+  }
+}
+
+midi::Popup Ctn_Pst::PstMidiPopup(int n) {
+  const auto popups = midi::PstPopups(PstMidiMessage(state_.RowMidi), midi::ReadDevices(shell_.module()));
+  return n >= 0 && n < midi::kPstPopups ? popups[static_cast<std::size_t>(n)] : midi::Popup{};
+}
+
+bool Ctn_Pst::ShowPstMidiStored(midi::Redraw redraw) {
+  if (redraw == midi::Redraw::kNothing) return false;
+  const ui::DisplayingScope displaying(state_.PstDisplaying);
+  PartMidiLbx(state_.RowMidi);
+  // A new type sets the popups up anew; a new device of a program change renumbers its programs.
+  if (redraw == midi::Redraw::kRowAndPopups) FillMidiDcb();
+  return true;
 }
 
 std::span<Byte> Ctn_Pst::PstMidiMessage(std::int64_t k) {
@@ -110,19 +137,11 @@ void Ctn_Pst::PartMidiLbx(std::int64_t row) {
 void Ctn_Pst::FillMidiDcb() {
   const auto popups = midi::PstPopups(PstMidiMessage(state_.RowMidi), midi::ReadDevices(shell_.module()));
   for (std::size_t n = 0; n < popups.size(); ++n) {
-    const midi::Popup& p = popups[n];
-    ui::PopupMenu* popup = SelDcb_PstMidi[n];
-    // Rows are replaced only when they changed (a new type, or the program numbering of another
-    // device); either way the stored byte is selected without firing a handler.
-    if (p.rows != pstMidiRows_[n] || popup->count() != static_cast<int>(p.rows.size())) {
-      pstMidiRows_[n] = p.rows;
-      popup->refill(ui::ChoiceTexts(p.rows), p.row);
-    } else if (popup->selectedRow() != p.row) {
-      const QSignalBlocker quiet(popup);
-      popup->setCurrentIndex(p.row);
-    }
-    popup->setEnabled(p.enabled);
-    SetCaption(SelLbl_PstMidi[n], p.label, p.labelColor());
+    // The binding replaces the rows only when they changed (a new type, or the program numbering of
+    // another device); either way it selects the stored byte without storing it.
+    pstMidiBindings_[n]->refresh();
+    SelDcb_PstMidi[n]->setEnabled(popups[n].enabled);
+    SetCaption(SelLbl_PstMidi[n], popups[n].label, popups[n].labelColor());
   }
 }
 
@@ -131,25 +150,6 @@ void Ctn_Pst::Lbx_PstMidi_Change(int row) {
   const ui::DisplayingScope displaying(state_.PstDisplaying);
   state_.RowMidi = row;
   FillMidiDcb();
-}
-
-void Ctn_Pst::Dcb_PstMidi1_SelectionChanged(int row) { StorePstMidiChoice(0, row); }
-void Ctn_Pst::Dcb_PstMidi2_SelectionChanged(int row) { StorePstMidiChoice(1, row); }
-void Ctn_Pst::Dcb_PstMidi3_SelectionChanged(int row) { StorePstMidiChoice(2, row); }
-void Ctn_Pst::Dcb_PstMidi4_SelectionChanged(int row) { StorePstMidiChoice(3, row); }
-
-void Ctn_Pst::StorePstMidiChoice(int popup, int row) {
-  if (state_.PstDisplaying != 0) return;
-  const std::size_t n = static_cast<std::size_t>(popup);
-  // The popup's row stands for its value; the rule refuses a row the message's type does not offer.
-  if (n >= pstMidiRows_.size() || row < 0 || row >= static_cast<int>(pstMidiRows_[n].size())) return;
-  const midi::Redraw redraw =
-      midi::StorePstChoice(PstMidiMessage(state_.RowMidi), popup, pstMidiRows_[n][static_cast<std::size_t>(row)].value);
-  if (redraw == midi::Redraw::kNothing) return;
-  const ui::DisplayingScope displaying(state_.PstDisplaying);
-  PartMidiLbx(state_.RowMidi);
-  // A new type sets the popups up anew; a new device of a program change renumbers its programs.
-  if (redraw == midi::Redraw::kRowAndPopups) FillMidiDcb();
 }
 
 }  // namespace zv

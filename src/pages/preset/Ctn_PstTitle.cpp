@@ -7,8 +7,8 @@
 namespace zv {
 
 void Ctn_Pst::BindTitleBpmVol() {
-  // Each binding asks the rules about the shown preset when it is refreshed or chosen; a choice
-  // while the page is busy writes nothing.
+  // Each binding asks the rules about the shown preset when it is refreshed or chosen; a popup's
+  // choice while the page is busy is refused.
   titleBinding_ = new ui::TitleBinding(
       Txf_PstPstTtl, [this] { return layout::TitleField(m(), AreaPst, state_.RowPst); },
       [this](std::u32string_view typed) {
@@ -17,20 +17,19 @@ void Ctn_Pst::BindTitleBpmVol() {
         shell_.ChangePstTtl(state_.RowPst);
       });
 
-  bpmVolBindings_.push_back(new ui::PopupBinding(
-      Dcb_PstBpm,
-      {.rows = [] { return preset::BpmChoices(); },
-       .shownRow = [this] { return preset::BpmRow(m(), state_.RowPst); },
-       .store = [this](int row) { return state_.PstDisplaying == 0 && preset::StoreBpm(m(), state_.RowPst, row); }}));
+  const auto busy = [this] { return Busy(); };
+  bpmVolBindings_.push_back(
+      new ui::PopupBinding(Dcb_PstBpm, {.rows = [] { return preset::BpmChoices(); },
+                                        .shownRow = [this] { return preset::BpmRow(m(), state_.RowPst); },
+                                        .store = [this](int row) { return preset::StoreBpm(m(), state_.RowPst, row); },
+                                        .busy = busy}));
   for (const int volume : {preset::kVolA, preset::kVolB}) {
     bpmVolBindings_.push_back(new ui::PopupBinding(
         volume == preset::kVolA ? Dcb_PstVol1 : Dcb_PstVol2,
         {.rows = [] { return preset::VolumeChoices(); },
          .shownRow = [this, volume] { return preset::VolumeRow(m(), state_.RowPst, volume); },
-         .store =
-             [this, volume](int row) {
-               return state_.PstDisplaying == 0 && preset::StoreVolume(m(), state_.RowPst, volume, row);
-             }}));
+         .store = [this, volume](int row) { return preset::StoreVolume(m(), state_.RowPst, volume, row); },
+         .busy = busy}));
   }
 }
 

@@ -16,6 +16,9 @@ namespace pst = layout::pst;
 
 constexpr bool IsRecord(std::int64_t record) { return InRange(record, kAreas[AreaPst].records); }
 
+// Byte 104 of a record in the table is not 0: the preset's own pedal setting ("Preset").
+bool OwnSetting(const DeviceImage& image, std::int64_t record) { return image.DataPst[record][pst::kPedalSelect] != 0; }
+
 constexpr std::array<const char*, kPedalPopups> kCaptions{"Select",     "Device",     "CC#",
                                                           "Max. Value", "Min. Value", "Beg. Value"};
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -65,29 +68,35 @@ std::vector<std::string> PedalCaptions(int popup) {
   return {};
 }
 
+Choices PedalRows(const Module1& m, std::int64_t record, int popup) {
+  if (popup == 0) return PedalChoices(m, 0);  // for any record
+  return IsRecord(record) && OwnSetting(m, record) ? PedalChoices(m, popup) : Choices{};
+}
+
+int PedalRow(const Module1& m, std::int64_t record, int popup) {
+  if (!IsRecord(record) || !InRange(popup, kPedalPopups) || (popup != 0 && !OwnSetting(m, record))) return -1;
+  // Row r stands for value r in every pedal popup.
+  const int value = m.DataPst[record][pst::kPedalSelect + popup];
+  return value < RowCount(popup) ? value : -1;
+}
+
 PedalView PedalViewOf(const Module1& m, std::int64_t record) {
   PedalView v;
-  v.captions[0] = kCaptions[0];
-  v.captionColours[0] = kWhite;
-  v.enabled[0] = true;
-  v.rows[0] = PedalChoices(m, 0);
-  v.selected.fill(-1);
-  const Byte* bytes = IsRecord(record) ? &m.DataPst[record][pst::kPedalSelect] : nullptr;
-  if (bytes) v.selected[0] = RowOf(v.rows[0], bytes[0]);
-  v.own = bytes && bytes[0] != 0;
-  for (int k = 1; k < kPedalPopups; ++k) {
-    v.captions[k] = v.own ? kCaptions[k] : "Null";
-    v.captionColours[k] = v.own ? kWhite : kDim;
-    v.enabled[k] = v.own;
-    if (!v.own) continue;
-    v.rows[k] = PedalChoices(m, k);
-    v.selected[k] = RowOf(v.rows[k], bytes[k]);
+  v.own = IsRecord(record) && OwnSetting(m, record);
+  for (int k = 0; k < kPedalPopups; ++k) {
+    const bool shown = k == 0 || v.own;
+    v.captions[k] = shown ? kCaptions[k] : "Null";
+    v.captionColours[k] = shown ? kWhite : kDim;
+    v.enabled[k] = shown;
+    v.rows[k] = PedalRows(m, record, k);
+    v.selected[k] = PedalRow(m, record, k);
   }
   return v;
 }
 
 bool StorePedal(DeviceImage& image, std::int64_t record, int popup, std::int64_t row) {
   if (!IsRecord(record) || !InRange(row, RowCount(popup))) return false;
+  if (popup != 0 && !OwnSetting(image, record)) return false;
   auto& rec = image.DataPst[record];
   // Row r stands for value r in every pedal popup.
   rec[pst::kPedalSelect + popup] = static_cast<Byte>(row);

@@ -25,6 +25,13 @@ inline constexpr std::array<Byte, kPedalPopups - 1> kPedalResets{0, 128, 127, 0,
 // the value it stands for. Empty for another k.
 Choices PedalChoices(const Module1& m, int popup);
 
+// Rows of popup k of record `record` as the box shows them: PedalChoices(0) for Select, whatever
+// the record; PedalChoices(k) for popups 1..5 while the record holds its own setting; empty
+// otherwise (a record outside the table, another popup).
+Choices PedalRows(const Module1& m, std::int64_t record, int popup);
+// The row of PedalRows(k) that the record's byte 104 + k stands for; -1 when there is none.
+int PedalRow(const Module1& m, std::int64_t record, int popup);
+
 struct PedalView {
   bool own = false;                          // byte 104 is not 0: the preset's own setting ("Preset")
   std::array<Choices, kPedalPopups> rows;    // popups 1..5 are empty while "Global"
@@ -41,7 +48,8 @@ std::vector<std::string> PedalCaptions(int popup);
 
 // The choice of row `row` in popup k: Select writes the row to byte 104 and kPedalResets to bytes
 // 105..109 (the page then refills the box); popups 1..5 write the row to byte 104 + k. Returns
-// false and writes nothing for a row that the popup does not have or another record or popup.
+// false and writes nothing for a row that PedalRows(k) does not have (popups 1..5 have none while
+// the record follows the global setting), another record or another popup.
 bool StorePedal(DeviceImage& image, std::int64_t record, int popup, std::int64_t row);
 
 }  // namespace zv::preset

@@ -68,8 +68,6 @@ TEST_F(PresetList, SelectingAPresetShowsItAndRecallsItOnlyFromAConnectedUnit) {
 TEST_F(PresetList, ListKeysMoveBetweenPresetsAndRecallWhatTheySelect) {
   Connect(2);
   ui::ListBox* list = page().Lbx_PstPst;
-  main->show();
-  main->ActMainBtn(1);
   list->setFocus();
   QTest::keyClick(list, Qt::Key_End);
   EXPECT_EQ(list->selectedRow(), 900);
@@ -102,12 +100,17 @@ TEST_F(PresetList, DisplayAndSelectionsMadeByCodeWhileBusyRecallNothingAndWriteN
   Select(9);
   EXPECT_EQ(state().RowPst, 7);
   EXPECT_EQ(unit.count(RequestKind::Recall), 0u);
-  // The popups' choices made while busy write nothing either.
+  // The popups' choices made while busy write nothing either, and the stored rows show again.
+  const std::array<ui::PopupMenu*, 4> popups{page().Dcb_PstBpm, page().Dcb_PstVol1, page().Dcb_PstVol2,
+                                             page().Dcb_PstXpdl1};
+  std::array<int, 4> shown{};
+  for (std::size_t i = 0; i < popups.size(); ++i) shown[i] = popups[i]->selectedRow();
   Choose(page().Dcb_PstBpm, 5);
   Choose(page().Dcb_PstVol1, 5);
   Choose(page().Dcb_PstVol2, 5);
   Choose(page().Dcb_PstXpdl1, 1);
   EXPECT_TRUE(static_cast<const DeviceImage&>(m()) == before);
+  for (std::size_t i = 0; i < popups.size(); ++i) EXPECT_EQ(popups[i]->selectedRow(), shown[i]) << i;
   state().PstDisplaying = 0;
   Choose(page().Dcb_PstVol1, 6);
   EXPECT_EQ(m().DataPst[7][32], 6);
@@ -164,8 +167,6 @@ TEST_F(PresetList, MenuOffersTheUnitItemsOnlyWithAUnitInNormalMode) {
 // A right-click first makes the preset under the pointer the page's preset, as a left click does
 // (shown and recalled), and its menu then acts on that preset.
 TEST_F(PresetList, RightClickSelectsThePresetUnderThePointerAndTheMenuActsOnIt) {
-  page().resize(1160, 665);
-  page().show();
   Connect(2);
   Select(1);  // P.002, edited
   const auto factory4 = m().DataPst[3];
@@ -323,14 +324,15 @@ TEST_F(PresetList, DragMovesRecordsAndKeepsTheListTheTitlesAndThePageInStep) {
     DeviceImage expect = m();
     MoveItem(std::span(expect.DataPst), 1, c.from, c.to);
 
-    page().Lbx_PstPst_DragRow(c.from);
+    ui::ListBox* list = page().Lbx_PstPst;
+    emit list->rowDragStarted(c.from);
     EXPECT_EQ(state().DragPstIng, 1);
     EXPECT_EQ(state().PstDisplaying, 1);
     EXPECT_EQ(state().DropPstRow, c.from);
     Select((c.from + 1) % 901);  // selections during the drag neither show nor recall
     EXPECT_EQ(state().RowPst, c.from);
-    page().Lbx_PstPst_DropObjectOnRow(c.from, c.to);
-    page().Lbx_PstPst_DragEnded();
+    emit list->rowDropped(c.from, c.to);
+    DragEnds();
 
     EXPECT_TRUE(static_cast<const DeviceImage&>(m()) == expect) << c.from << "->" << c.to;
     EXPECT_EQ(state().RowPst, c.to);
@@ -351,26 +353,27 @@ TEST_F(PresetList, ADragThatLeavesAndEndsElsewhereClearsItsFlagsAndMovesNothing)
   Select(10);
   unit.clearLog();
   const DeviceImage before = m();
-  page().Lbx_PstPst_DragRow(10);
-  page().Lbx_PstPst_DragExit();
+  ui::ListBox* list = page().Lbx_PstPst;
+  emit list->rowDragStarted(10);
+  emit list->rowDragExited();
   EXPECT_EQ(state().DragPstIng, 0);
   EXPECT_EQ(state().PstDisplaying, 1);  // still busy: the drag has not ended
-  page().Lbx_PstPst_DragEnter();        // it returns ...
+  emit list->rowDragEntered();          // it returns ...
   Select(20);                           // ... and the list follows the pointer
   EXPECT_EQ(state().RowPst, 10);
-  page().Lbx_PstPst_DragExit();
-  page().Lbx_PstPst_DragEnded();  // ... and ends outside the list
+  emit list->rowDragExited();
+  DragEnds();  // ... and ends outside the list
   EXPECT_EQ(state().DragPstIng, 0);
   EXPECT_EQ(state().PstDisplaying, 0);
   EXPECT_TRUE(static_cast<const DeviceImage&>(m()) == before);
   EXPECT_EQ(unit.count(RequestKind::Recall), 0u);
 
   // A drop without a drag that started in the list moves nothing.
-  page().Lbx_PstPst_DropObjectOnRow(3, 8);
+  emit list->rowDropped(3, 8);
   EXPECT_TRUE(static_cast<const DeviceImage&>(m()) == before);
   // A drop beyond the last row lands on the last row.
-  page().Lbx_PstPst_DragRow(0);
-  page().Lbx_PstPst_DropObjectOnRow(0, 5000);
+  emit list->rowDragStarted(0);
+  emit list->rowDropped(0, 5000);
   EXPECT_EQ(state().RowPst, 900);
   EXPECT_EQ(state().PstDisplaying, 0);
 }
@@ -388,11 +391,11 @@ TEST_F(PresetList, RowsAreGreyWhileADragIsOverTheList) {
   EXPECT_EQ(text(1), 0x000000u);
   EXPECT_EQ(background(2), 0x000000u);
   EXPECT_EQ(text(2), 0xFFFFFFu);
-  page().Lbx_PstPst_DragRow(1);
+  emit list->rowDragStarted(1);
   EXPECT_EQ(background(2), 0x4F4F4Fu);
   EXPECT_EQ(background(1), 0x008000u);
-  page().Lbx_PstPst_DragExit();
-  page().Lbx_PstPst_DragEnded();
+  emit list->rowDragExited();
+  DragEnds();
   EXPECT_EQ(background(2), 0x000000u);
 }
 

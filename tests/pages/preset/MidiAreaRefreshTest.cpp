@@ -98,7 +98,7 @@ TEST_F(MidiRefresh, SavedFileHoldsTheEditedMessage) {
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("midi.zvd");
   prompter.fileAnswers.push_back(path);
-  main->Ctn_Trn1->Btn_TransSave->click();
+  transfer().Btn_TransSave->click();
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray bytes = f.readAll();

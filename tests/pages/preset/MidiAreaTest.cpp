@@ -284,8 +284,10 @@ TEST_F(MidiArea, BusyPageIgnoresTheListAndThePopups) {
   Click(4);
   EXPECT_EQ(state().RowMidi, 0);
   EXPECT_EQ(page().Dcb_PstMidi1->selectedRow(), 2);  // the popups still show message 1
+  const std::array<std::string, 4> shown = Briefs();
   for (int n = 0; n < 4; ++n) Choose(n, 1);
   EXPECT_TRUE(m().image() == *before);
+  EXPECT_EQ(Briefs(), shown) << "a refused choice shows the stored row again";
   EXPECT_EQ(RowTexts(0)[0], "Msg (CC)");
 
   state().PstDisplaying = 0;

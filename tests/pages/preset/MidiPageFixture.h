@@ -1,34 +1,29 @@
 #pragma once
-// The main window with the emulator, a clock that never waits and scripted dialogs, and helpers to
-// show a preset on the preset page and to look at and drive its MIDI area as a user would.
+// The editor's window as main() starts it, with helpers to show a preset on the preset page inside
+// it and to look at and drive its MIDI area as a user would.
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPalette>
 #include <array>
-#include <memory>
 #include <string>
 
-#include "app/Main.h"
 #include "model/Layout.h"
 #include "pages/preset/Ctn_Pst.h"
-#include "support/FakeTime.h"
-#include "support/UnitEmulator.h"
+#include "pages/transfer/Ctn_Trn.h"
 #include "support_ui/PageProbe.h"
-#include "support_ui/ScriptedPrompter.h"
+#include "support_ui/WindowFixture.h"
 #include "widgets/Look.h"
 
 namespace zv::test {
 
 using Message = std::array<int, 4>;
 
-class MidiPageFixture : public ::testing::Test {
+class MidiPageFixture : public WindowFixture {
  protected:
-  MidiPageFixture() : unit(&time), main(std::make_unique<Main>(unit, time, &prompter)) {}
-
-  Ctn_Pst& page() { return *main->Ctn_Pst1; }
-  Module1& m() { return main->module(); }
+  Ctn_Pst& page() { return page_; }
+  Ctn_Trn& transfer() { return transfer_; }
   Ctn_Pst::State& state() { return PageProbe::Of(page()); }
 
   // Shows preset p: the list and the popups refilled, message 1 selected.
@@ -75,10 +70,9 @@ class MidiPageFixture : public ::testing::Test {
   }
   std::array<std::string, 4> Briefs() { return {Brief(0), Brief(1), Brief(2), Brief(3)}; }
 
-  FakeTime time;
-  UnitEmulator unit;
-  ScriptedPrompter prompter;
-  std::unique_ptr<Main> main;
+ private:
+  Ctn_Pst& page_ = PageOf<Ctn_Pst>();
+  Ctn_Trn& transfer_ = PageOf<Ctn_Trn>();
 };
 
 }  // namespace zv::test

@@ -85,6 +85,61 @@ TEST(Pedal, BytesWithoutARowShowNoRow) {
   EXPECT_EQ(PedalViewOf(*m, 5).selected, (std::array<int, 6>{1, 0, 127, 127, 127, 128}));
 }
 
+// What a popup offers, the row it selects and the choices StorePedal takes agree for every byte:
+// a popup offers exactly the rows a choice can store, and the stored byte selects its own row.
+TEST(Pedal, PopupsOfferExactlyTheRowsAChoiceCanStore) {
+  const struct {
+    int select;
+    std::array<std::size_t, 6> counts;
+  } cases[] = {
+      {0, {2, 0, 0, 0, 0, 0}},           // Global: Select alone has rows
+      {1, {2, 16, 129, 128, 128, 129}},  // Preset
+      {7, {2, 16, 129, 128, 128, 129}},  // any non-zero Select is the preset's own setting
+  };
+  auto m = Image();
+  for (const auto& c : cases) {
+    for (int k = -1; k <= 6; ++k) {
+      SCOPED_TRACE(testing::Message() << "Select " << c.select << ", popup " << k);
+      SetPedal(*m, 4, {c.select, 3, 3, 3, 3, 3});
+      const bool popup = k >= 0 && k < 6;
+      const std::size_t count = popup ? c.counts[static_cast<std::size_t>(k)] : 0;
+      const Choices rows = PedalRows(*m, 4, k);
+      ASSERT_EQ(rows.size(), count);
+      if (count > 0) {
+        EXPECT_EQ(rows, PedalChoices(*m, k));
+      }
+      if (popup) {
+        for (int value = 0; value < 256; ++value) {
+          m->DataPst[4][104 + k] = static_cast<Byte>(value);
+          const int expected = k == 0 ? RowOf(PedalChoices(*m, 0), value) : RowOf(rows, value);
+          ASSERT_EQ(PedalRow(*m, 4, k), expected) << "byte " << value;
+        }
+      }
+      for (std::int64_t row = -1; row <= static_cast<std::int64_t>(count) + 1; ++row) {
+        SetPedal(*m, 4, {c.select, 3, 3, 3, 3, 3});
+        const auto before = m->DataPst[4];
+        const bool taken = row >= 0 && row < static_cast<std::int64_t>(count);
+        ASSERT_EQ(StorePedal(*m, 4, k, row), taken) << "row " << row;
+        if (taken) {
+          ASSERT_EQ(PedalRow(*m, 4, k), row) << "row " << row;
+        } else {
+          ASSERT_EQ(m->DataPst[4], before) << "row " << row;
+        }
+      }
+    }
+  }
+  // A record outside the table: Select keeps its two rows and selects none; nothing else shows.
+  for (std::int64_t record : {-1, 901}) {
+    EXPECT_EQ(PedalRows(*m, record, 0), PedalChoices(*m, 0));
+    for (int k = 0; k < 6; ++k) {
+      if (k > 0) {
+        EXPECT_TRUE(PedalRows(*m, record, k).empty()) << record << " " << k;
+      }
+      EXPECT_EQ(PedalRow(*m, record, k), -1) << record << " " << k;
+    }
+  }
+}
+
 TEST(Pedal, SelectWritesItselfAndTheResets) {
   for (int row : {0, 1}) {
     auto m = Image();

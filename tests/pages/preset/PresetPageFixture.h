@@ -1,6 +1,6 @@
 #pragma once
-// The main window wired to the unit emulator, a clock that never waits and scripted dialogs, with
-// helpers to reach the preset page and to act on it as a user would.
+// The editor's window as main() starts it, with helpers to reach the preset page inside it and to
+// act on the page as a user would.
 
 #include <gtest/gtest.h>
 
@@ -10,39 +10,24 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <cstdint>
-#include <memory>
 
-#include "app/Main.h"
 #include "pages/preset/Ctn_Pst.h"
-#include "support/FakeTime.h"
-#include "support/UnitEmulator.h"
+#include "pages/transfer/Ctn_Trn.h"
 #include "support_ui/Drive.h"
 #include "support_ui/PageProbe.h"
-#include "support_ui/ScriptedPrompter.h"
 #include "support_ui/Typing.h"
+#include "support_ui/WindowFixture.h"
 #include "widgets/Look.h"
 
 namespace zv::test {
 
 using Kind = ScriptedPrompter::Kind;
 
-class PresetPageFixture : public ::testing::Test {
+class PresetPageFixture : public WindowFixture {
  public:
-  PresetPageFixture() : unit(&time), main(std::make_unique<Main>(unit, time, &prompter)) {}
-
-  Ctn_Pst& page() { return *main->Ctn_Pst1; }
+  Ctn_Pst& page() { return page_; }
+  Ctn_Trn& transfer() { return transfer_; }
   Ctn_Pst::State& state() { return PageProbe::Of(page()); }
-  Module1& m() { return main->module(); }
-  QString Status() { return main->Lbl_Status->text(); }
-  QString Help() { return main->Lbl_Help->text(); }
-
-  // One tick of the connection poll with the unit absent (0), in update mode (1) or normal (2).
-  void Connect(int connection) {
-    unit.setPresent(connection != 0);
-    unit.setUpdateMode(connection == 1);
-    main->Tmr_Connect_Action();
-    unit.clearLog();
-  }
 
   // A click on row `row` of the preset list, as the user selects it.
   void Select(int row) { page().Lbx_PstPst->selectRow(row); }
@@ -65,12 +50,12 @@ class PresetPageFixture : public ::testing::Test {
     }
   }
 
+  // The list's report that the row drag started in it has ended, however it ended.
+  void DragEnds() { emit page().Lbx_PstPst->rowDragEnded(); }
   // A whole row drag from `from` dropped on `to`, as the list reports it.
   void Drag(int from, int to) {
-    page().Lbx_PstPst_DragRow(from);
-    page().Lbx_PstPst_DragEnter();
-    page().Lbx_PstPst_DropObjectOnRow(from, to);
-    page().Lbx_PstPst_DragEnded();
+    DragRow(page().Lbx_PstPst, from, to);
+    DragEnds();
   }
 
   // The user picks row `row` of a popup.
@@ -89,10 +74,9 @@ class PresetPageFixture : public ::testing::Test {
     rec[base + 1] = static_cast<Byte>(param);
   }
 
-  FakeTime time;
-  UnitEmulator unit;
-  ScriptedPrompter prompter;
-  std::unique_ptr<Main> main;
+ private:
+  Ctn_Pst& page_ = PageOf<Ctn_Pst>();
+  Ctn_Trn& transfer_ = PageOf<Ctn_Trn>();
 };
 
 }  // namespace zv::test

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/MainFixture.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/preset/RoutingExamples.h"
 #include "pages/preset/RoutingTestSupport.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "support_ui/PageProbe.h"
 #include "support_ui/Placement.h"
+#include "support_ui/WindowFixture.h"
 #include "widgets/Look.h"
 #include "widgets/PageLayout.h"
 #include "widgets/Pictures.h"
@@ -34,9 +34,10 @@ namespace examples = zv::preset::test::examples;
 
 constexpr int kRoutingFirst = 56;
 
-class RoutingPage : public MainFixture {
+class RoutingPage : public WindowFixture {
  protected:
-  Ctn_Pst& page() { return *main->Ctn_Pst1; }
+  Ctn_Pst& page() { return page_; }
+  Ctn_Trn& transfer() { return transfer_; }
 
   // Shows preset record `row` as a selection of it would: cursor on BF, grid loaded and drawn.
   void ShowPreset(std::int64_t row) {
@@ -141,6 +142,9 @@ class RoutingPage : public MainFixture {
     }
     return lit;
   }
+
+  Ctn_Pst& page_ = PageOf<Ctn_Pst>();
+  Ctn_Trn& transfer_ = PageOf<Ctn_Trn>();
 };
 
 TEST_F(RoutingPage, BoxCanvasesAndButtonsStandWhereDrawnAndAreListedByPosition) {
@@ -498,7 +502,7 @@ TEST_F(RoutingPage, NewOrderSurvivesAWriteToTheUnitAndSaveOpen) {
   const RouteBytes edited = Stored(5);
   ASSERT_NE(edited, kDefaultRouting);
 
-  main->Tmr_Connect_Action();
+  Poll();
   ASSERT_EQ(m().ConnectDevice, 2);
   ASSERT_TRUE(main->DeviceWrite(0, 5).complete());
   for (std::size_t i = 0; i < kRouteBytes; ++i) EXPECT_EQ(unit.memory().DataPst[5][kRoutingFirst + i], edited[i]);
@@ -506,10 +510,10 @@ TEST_F(RoutingPage, NewOrderSurvivesAWriteToTheUnitAndSaveOpen) {
   QTemporaryDir dir;
   const QString path = dir.filePath("routing.zvd");
   prompter.fileAnswers.push_back(path);
-  main->Ctn_Trn1->Btn_TransSave->click();
+  transfer().Btn_TransSave->click();
   SetRouting(5, kDefaultRouting);
   prompter.fileAnswers.push_back(path);
-  main->Ctn_Trn1->Btn_TransOpen->click();
+  transfer().Btn_TransOpen->click();
   EXPECT_EQ(Stored(5), edited);
   ShowPreset(5);
   EXPECT_EQ(page().routing().Bytes(), edited);

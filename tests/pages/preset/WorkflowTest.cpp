@@ -18,7 +18,7 @@ class PresetWorkflow : public PresetPageFixture {
   QByteArray Save(const QString& name) {
     const QString path = dir.filePath(name);
     prompter.fileAnswers.push_back(path);
-    main->Ctn_Trn1->Btn_TransSave->click();
+    transfer().Btn_TransSave->click();
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
@@ -109,10 +109,10 @@ TEST_F(PresetWorkflow, OpeningAFileAndBrowsingEveryPresetSavesTheSameFile) {
     ASSERT_EQ(f.write(file), file.size());
   }
   prompter.fileAnswers.push_back(path);
-  main->Ctn_Trn1->Btn_TransOpen->click();
+  transfer().Btn_TransOpen->click();
   ASSERT_TRUE(m().image() == *image);
 
-  main->ActMainBtn(1);
+  main->Btn_MainPst->click();
   for (int r = 900; r >= 0; --r) {
     Select(r);
     if (r % 97 == 0) {
@@ -121,9 +121,7 @@ TEST_F(PresetWorkflow, OpeningAFileAndBrowsingEveryPresetSavesTheSameFile) {
       page().Cbx_PstKeep->setChecked(r % 2 == 0);
     }
   }
-  page().Lbx_PstPst_DragRow(4);  // a drag dropped on its own row moves nothing
-  page().Lbx_PstPst_DropObjectOnRow(4, 4);
-  page().Lbx_PstPst_DragEnded();
+  Drag(4, 4);  // a drag dropped on its own row moves nothing
   EXPECT_TRUE(Save("again.zvd") == file);
 }
 
