@@ -69,8 +69,8 @@ class HintOnHover final : public QObject {
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::Enter) {
-      const QPoint at = control_->mapFromGlobal(static_cast<QEnterEvent*>(e)->globalPosition()).toPoint();
-      if (control_->rect().contains(at)) show();
+      // The event's own position, in the control: where the pointer entered.
+      if (control_->rect().contains(static_cast<QEnterEvent*>(e)->position().toPoint())) show();
     } else if (e->type() == QEvent::Leave) {
       clear();
     }
