@@ -64,6 +64,13 @@ class DarkLookFirst {
 
 class WindowLook : private DarkLookFirst, public WindowFixture {
  protected:
+  // A window that an earlier test of this process closed has ended the application's loop, which
+  // keeps the nested loop of a real menu from running; one turn of the application's own loop
+  // clears that.
+  WindowLook() {
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+  }
   ~WindowLook() override {
     time.onPause = nullptr;
     time.onYield = nullptr;

@@ -169,6 +169,8 @@ TEST(PageLayout, HintsFollowThePointerWhenAMenuOrADialogCloses) {
   QString line = "unset";
   BuildPage(page, kRows, [&line](const QString& text) { line = text; });
   page.show();
+  // A press that an earlier test left unreleased would make every pointer move a drag.
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) QTest::mouseRelease(&page, button);
   const QPoint cursorBefore = QCursor::pos();
   const auto pointTo = [](QWidget* w, QPoint at) {
     QCursor::setPos(w->mapToGlobal(at));
