@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
@@ -28,18 +30,26 @@ const QString kRowMime = QStringLiteral("application/x-zv-listbox-row");
 // Draws every cell as a filled rectangle and one line of text in the colours the model gives:
 // the view's own selection, focus and hover highlighting is left out (the cell painter already
 // knows which row is selected), and so is the style's item drawing, which costs far more per cell
-// on lists of many columns. Editing still goes through the styled delegate.
+// on lists of many columns. Editing still goes through the styled delegate. While the list is
+// disabled (by itself or by its page), cells take the dimmed look: a grey ground, lighter where
+// the painter's ground is lit (the selected row), and grey text.
 class CellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+    const bool enabled = option.state & QStyle::State_Enabled;
+    const QBrush ground = index.data(Qt::BackgroundRole).value<QBrush>();
+    if (enabled) {
+      painter->fillRect(option.rect, ground);
+    } else {
+      painter->fillRect(option.rect, DimmedGround(ground.color()));
+    }
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty()) return;
     painter->save();
     painter->setFont(option.font);
-    painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+    painter->setPen(enabled ? index.data(Qt::ForegroundRole).value<QBrush>().color() : Color(kDimText));
     const QRect textRect = option.rect.adjusted(ListBox::kTextMargin, 0, -ListBox::kTextMargin, 0);
     painter->drawText(textRect, index.data(Qt::TextAlignmentRole).toInt() | Qt::TextSingleLine, text);
     painter->restore();
@@ -260,6 +270,10 @@ ListBox::ListBox(int columns, QWidget* parent) : QTableView(parent), model_(new 
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 2);
   setColumnWidths({});
+  // Below the last row, a disabled list shows the dimmed ground of its cells.
+  QPalette dimmed = palette();
+  dimmed.setColor(QPalette::Disabled, QPalette::Base, Color(kDimGround));
+  setPalette(dimmed);
 
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { syncSelection(); });
   connect(this, &QAbstractItemView::clicked, this,
@@ -478,6 +492,14 @@ QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modif
     default: break;
   }
   return model_->index(std::clamp(to, 0, rows - 1), column);
+}
+
+// Without a horizontal scroll bar the list never scrolls sideways: columns wider than the view
+// (a vertical scroll bar takes room from them) are cut at the right, and neither a drag across
+// the columns nor a cell scrolled into view moves the rows to the left.
+void ListBox::updateGeometries() {
+  QTableView::updateGeometries();
+  if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) horizontalScrollBar()->setRange(0, 0);
 }
 
 void ListBox::changeEvent(QEvent* e) {

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -12,13 +14,42 @@
 #include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace zv::ui {
 
 namespace {
 
-// Fusion, with check boxes and radio buttons drawn to be seen on the black ground: a light frame
-// and a white mark (greyed, still readable, when disabled).
+// The linear light of each 8-bit sRGB value, for the relative luminance of a colour.
+const std::array<float, 256>& LinearLight() {
+  static const std::array<float, 256> table = [] {
+    std::array<float, 256> t{};
+    for (int v = 0; v < 256; ++v) {
+      const double s = v / 255.0;
+      t[static_cast<std::size_t>(v)] =
+          static_cast<float>(s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4));
+    }
+    return t;
+  }();
+  return table;
+}
+
+float Luminance(QRgb rgb) {
+  const std::array<float, 256>& light = LinearLight();
+  return 0.2126f * light[static_cast<std::size_t>(qRed(rgb))] + 0.7152f * light[static_cast<std::size_t>(qGreen(rgb))] +
+         0.0722f * light[static_cast<std::size_t>(qBlue(rgb))];
+}
+
+// The 8-bit sRGB value of a linear light.
+int Encoded(double light) {
+  const double s = light <= 0.03928 / 12.92 ? light * 12.92 : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
+  return std::clamp(static_cast<int>(std::lround(s * 255)), 0, 255);
+}
+
+// Fusion, with check boxes and radio buttons drawn to be seen on the black ground (a light frame
+// and a white mark; dimmed, still readable, when disabled) and context menus that stand out from
+// the black lists they open over (a dark grey body in a light outline).
 class DarkStyle : public QProxyStyle {
  public:
   explicit DarkStyle(QStyle* fusion) : QProxyStyle(fusion) {}
@@ -29,21 +60,39 @@ class DarkStyle : public QProxyStyle {
       DrawIndicator(element == PE_IndicatorRadioButton, *option, *painter);
       return;
     }
+    // Only context menus: a popup menu's open list keeps the look the pages were drawn with.
+    if ((element == PE_PanelMenu || element == PE_FrameMenu) && qobject_cast<const QMenu*>(widget)) {
+      if (element == PE_PanelMenu) {
+        painter->fillRect(option->rect, Color(kMenuGround));
+      } else {
+        painter->save();
+        painter->setPen(Color(kMenuFrame));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+      }
+      return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_MenuPanelWidth ? std::max(value, 1) : value;  // room for the outline
   }
 
  private:
   static void DrawIndicator(bool radio, const QStyleOption& option, QPainter& p) {
     const bool enabled = option.state & State_Enabled;
     const QColor frame = Color(enabled ? kIndicatorFrame : kIndicatorFrameGreyed);
-    const QColor mark = Color(enabled ? kWhite : kGreyedText);
+    const QColor mark = Color(enabled ? kWhite : kDimText);
     const QRectF box = QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5);
     const qreal side = std::min(box.width(), box.height());
     const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(frame, 1.5));
-    p.setBrush(Color(kBlack));
+    p.setBrush(Color(enabled ? kBlack : kDimGround));
     if (radio) {
       p.drawEllipse(square);
       if (option.state & State_On) {
@@ -226,6 +275,21 @@ QFont DataFont(int points) {
   QFont f = base;
   if (points > 0) f.setPixelSize(points);
   return f;
+}
+
+bool IsLit(const QColor& c) { return Luminance(c.rgb()) >= 0.08f; }
+
+QPixmap DimmedPicture(const QPixmap& picture) {
+  if (picture.isNull()) return picture;
+  QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const int grey = Encoded(0.5 * Luminance(line[x]));
+      line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
+    }
+  }
+  return QPixmap::fromImage(image);
 }
 
 QString TitleToDisplay(std::string_view bytes) {

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -25,10 +26,32 @@ constexpr QRgb kRowGreen = 0x008000;    // selected row of the preset, songs, sw
 constexpr QRgb kLampUpdate = 0xFF0000;
 constexpr QRgb kSwitchBorder = 0xAAAAAA;
 constexpr QRgb kIndicatorFrame = 0xC0C0C0;        // frame of a check box or radio button
-constexpr QRgb kIndicatorFrameGreyed = 0x707070;  // the same, disabled: still 3.9:1 on black
+constexpr QRgb kIndicatorFrameGreyed = 0x707070;  // the same, disabled: still 4.2:1 on black
 constexpr QRgb kFocusFrame = 0x0080FF;            // the frame around the control with the keyboard focus
+constexpr QRgb kMenuGround = 0x1E1E1E;            // a context menu's body: apart from the black lists it covers
+constexpr QRgb kMenuFrame = 0xC0C0C0;             // a context menu's outline
+
+// The dimmed look of a disabled control that the kit paints (buttons, page buttons, list cells,
+// ovals, pictures, check marks): grey grounds, one grey text, readable on both grounds.
+constexpr QRgb kDimGround = 0x242424;     // what is black or dark when enabled
+constexpr QRgb kDimLitGround = 0x4C4C4C;  // what is lit when enabled (offered, current, selected, on)
+constexpr QRgb kDimText = 0xA8A8A8;       // 6.5:1 on kDimGround, 3.6:1 on kDimLitGround
+constexpr QRgb kDimFrame = 0x707070;      // a lit outline (an oval's border, a check box's frame)
+constexpr QRgb kDimField = 0x9A9A9A;      // a white text field
+constexpr QRgb kDimFieldText = 0x1A1A1A;  // its text: 6.2:1
 
 inline QColor Color(QRgb rgb) { return QColor::fromRgb(rgb); }
+
+// Whether a colour reads as lit on the black ground (relative luminance at least 0.08): the lit
+// and selected colours, red and light greys are; black, the unlit blue and dark greys are not.
+bool IsLit(const QColor& c);
+// What a ground or fill of `enabled` colour becomes while its control is disabled.
+inline QColor DimmedGround(const QColor& enabled) { return Color(IsLit(enabled) ? kDimLitGround : kDimGround); }
+// What an outline of `enabled` colour becomes while its control is disabled.
+inline QColor DimmedOutline(const QColor& enabled) { return Color(IsLit(enabled) ? kDimFrame : kDimGround); }
+// A picture as a disabled control shows it: grey, at half its light, transparent where it was; a
+// text drawn at 3.8:1 on its ground keeps 3:1.
+QPixmap DimmedPicture(const QPixmap& picture);
 
 // Palette and style for the whole application (black backgrounds, white text, check boxes and
 // radio buttons that show on black) and a focus frame that follows the keyboard focus.

@@ -1,11 +1,15 @@
 #include "widgets/PageLayout.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -34,22 +38,87 @@ Qt::Alignment AlignmentOf(Look look) {
   }
 }
 
-// Writes a control's hint into the help line while the pointer is over the control.
+// Writes a control's hint into the help line while the pointer is over the control: an Enter
+// writes it only when it finds the pointer there (a closing popup may send an Enter to the control
+// it was opened from, wherever the pointer is); a Leave empties the line.
 class HintOnHover final : public QObject {
  public:
   HintOnHover(QWidget* control, QString hint, HelpLine help)
-      : QObject(control), hint_(std::move(hint)), help_(std::move(help)) {}
+      : QObject(control), control_(control), hint_(std::move(hint)), help_(std::move(help)) {}
+  ~HintOnHover() override {
+    if (shown_ == this) shown_ = nullptr;
+  }
+  HintOnHover(const HintOnHover&) = delete;
+  HintOnHover& operator=(const HintOnHover&) = delete;
+
+  // After a menu, popup or dialog has closed: the hint of the control now under the pointer, or
+  // nothing when no hinted control is there.
+  static void ShowForPointer() {
+    for (QWidget* w = QApplication::widgetAt(QCursor::pos()); w; w = w->parentWidget()) {
+      for (QObject* child : w->children()) {
+        if (auto* hint = dynamic_cast<HintOnHover*>(child)) {
+          hint->show();
+          return;
+        }
+      }
+      if (w->isWindow()) break;
+    }
+    if (shown_) shown_->clear();
+  }
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Enter) help_(hint_);
-    if (e->type() == QEvent::Leave) help_(QString());
+    if (e->type() == QEvent::Enter) {
+      // The event's own position, in the control: where the pointer entered.
+      if (control_->rect().contains(static_cast<QEnterEvent*>(e)->position().toPoint())) show();
+    } else if (e->type() == QEvent::Leave) {
+      clear();
+    }
     return false;
   }
 
  private:
+  void show() {
+    help_(hint_);
+    shown_ = this;
+  }
+  void clear() {
+    help_(QString());
+    if (shown_ == this) shown_ = nullptr;
+  }
+
+  static inline HintOnHover* shown_ = nullptr;  // the filter whose hint the help line shows
+  QWidget* control_;
   QString hint_;
   HelpLine help_;
+};
+
+// Sets the help line right whenever a menu, popup or dialog closes: whatever Enter and Leave
+// events the closing sends or leaves out, the line shows the hint of the control under the
+// pointer, or nothing. One for the application, made with the first hint.
+class HintsAfterPopups final : public QObject {
+ public:
+  static void Install() {
+    static QPointer<HintsAfterPopups> one;
+    if (!one && qApp) {
+      one = new HintsAfterPopups(qApp);
+      qApp->installEventFilter(one);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::Hide || !watched->isWidgetType()) return false;
+    const auto* w = static_cast<QWidget*>(watched);
+    const Qt::WindowType type = w->windowType();
+    if (w->isWindow() && (type == Qt::Popup || type == Qt::Dialog || type == Qt::Sheet || w->isModal())) {
+      HintOnHover::ShowForPointer();
+    }
+    return false;
+  }
+
+ private:
+  using QObject::QObject;
 };
 
 // Page coordinates of a widget's top-left corner.
@@ -74,6 +143,7 @@ void WireHint(QWidget* control, const QString& hint, const HelpLine& help) {
   Q_ASSERT(help);  // a row with a hint is built with the help line
   if (!help) return;
   control->installEventFilter(new HintOnHover(control, hint, help));
+  HintsAfterPopups::Install();
 }
 
 void StyleControl(QWidget* page, QWidget* control, QWidget* parent, const char* name, QRect place, const char* text,
@@ -111,6 +181,9 @@ void StyleControl(QWidget* page, QWidget* control, QWidget* parent, const char* 
       QPalette palette = field->palette();
       palette.setColor(QPalette::Base, Color(kWhite));
       palette.setColor(QPalette::Text, Color(kBlack));
+      // Disabled, by itself or by its page: a grey field with dark text, still readable.
+      palette.setColor(QPalette::Disabled, QPalette::Base, Color(kDimField));
+      palette.setColor(QPalette::Disabled, QPalette::Text, Color(kDimFieldText));
       field->setPalette(palette);
     }
   } else {

@@ -125,7 +125,9 @@ void Oval::setBorderWidth(qreal width) {
 
 void Oval::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const QRectF r = PreparePainter(p, rect(), border_, borderWidth_, fill_);
+  const bool enabled = isEnabled();
+  const QRectF r = PreparePainter(p, rect(), enabled ? border_ : DimmedOutline(border_), borderWidth_,
+                                  enabled ? fill_ : DimmedGround(fill_));
   p.drawEllipse(r);
 }
 
@@ -148,7 +150,15 @@ void PictureCanvas::setPicture(const QPixmap& picture) {
 void PictureCanvas::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
   QPainter p(this);
-  p.drawPixmap(0, 0, picture_);
+  if (isEnabled()) {
+    p.drawPixmap(0, 0, picture_);
+    return;
+  }
+  if (dimmedOf_ != picture_.cacheKey()) {
+    dimmed_ = DimmedPicture(picture_);
+    dimmedOf_ = picture_.cacheKey();
+  }
+  p.drawPixmap(0, 0, dimmed_);
 }
 
 void PictureCanvas::mousePressEvent(QMouseEvent* e) {
@@ -186,6 +196,8 @@ BevelButton::BevelButton(const QString& caption, QWidget* parent) : QPushButton(
   setFocusPolicy(Qt::NoFocus);
   setAutoDefault(false);
   std::tie(lit_, shaded_) = BevelEdges(background_);
+  dimmed_ = DimmedGround(background_);
+  std::tie(dimmedLit_, dimmedShaded_) = BevelEdges(dimmed_);
 }
 
 void BevelButton::setColors(const QColor& background, const QColor& text) {
@@ -193,20 +205,25 @@ void BevelButton::setColors(const QColor& background, const QColor& text) {
   background_ = background;
   text_ = text;
   std::tie(lit_, shaded_) = BevelEdges(background_);
+  dimmed_ = DimmedGround(background_);
+  std::tie(dimmedLit_, dimmedShaded_) = BevelEdges(dimmed_);
   update();
 }
 
 void BevelButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect r = rect();
-  p.fillRect(r, background_);
-  const QColor& topLeft = isDown() ? shaded_ : lit_;
-  const QColor& bottomRight = isDown() ? lit_ : shaded_;
+  const bool enabled = isEnabled();
+  const QColor& lit = enabled ? lit_ : dimmedLit_;
+  const QColor& shaded = enabled ? shaded_ : dimmedShaded_;
+  p.fillRect(r, enabled ? background_ : dimmed_);
+  const QColor& topLeft = isDown() ? shaded : lit;
+  const QColor& bottomRight = isDown() ? lit : shaded;
   p.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
   p.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
   p.fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 1, 1), bottomRight);
   p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 1), bottomRight);
-  p.setPen(text_);
+  p.setPen(enabled ? text_ : Color(kDimText));
   p.drawText(r, Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
 

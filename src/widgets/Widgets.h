@@ -43,7 +43,7 @@ class RoundBox : public QWidget {
   int cornerH_ = 16;
 };
 
-// Ellipse with border and fill colours ("Ovl_"); reports the mouse.
+// Ellipse with border and fill colours ("Ovl_"); reports the mouse. Disabled, it shows them dimmed.
 class Oval : public QWidget {
   Q_OBJECT
  public:
@@ -71,6 +71,7 @@ class Oval : public QWidget {
 };
 
 // Shows one picture from its top-left corner ("Cv_", "Cvs_"); a null picture shows nothing.
+// Disabled, it shows the picture dimmed (made on the first such paint after the picture changed).
 class PictureCanvas : public QWidget {
   Q_OBJECT
  public:
@@ -89,11 +90,15 @@ class PictureCanvas : public QWidget {
 
  private:
   QPixmap picture_;
+  QPixmap dimmed_;
+  qint64 dimmedOf_ = 0;  // cache key of the picture that dimmed_ shows
 };
 
 // Flat bevel-style push button that takes no keyboard focus ("Btn_"). It paints itself: its
 // background, a one-pixel bevel on all four edges (lit top and left, shaded bottom and right,
-// swapped while pressed) and the caption centred in its text colour, enabled or not.
+// swapped while pressed) and the caption centred in its text colour. Disabled (by itself or by a
+// box it lies in), it paints the dimmed look instead: a grey ground, lighter for a lit button,
+// with a grey caption.
 class BevelButton : public QPushButton {
   Q_OBJECT
  public:
@@ -111,6 +116,9 @@ class BevelButton : public QPushButton {
   QColor text_{Qt::white};
   QColor lit_;
   QColor shaded_;
+  QColor dimmed_;  // the ground while disabled, and its bevel edges
+  QColor dimmedLit_;
+  QColor dimmedShaded_;
 };
 
 // Popup menu ("Dcb_"). rowChosen fires for every new selection of a row (by the user or by

@@ -53,18 +53,28 @@ TEST(BevelButton, PaintsAllFourEdgesOfItsFrame) {
   }
 }
 
-TEST(BevelButton, ShowsItsCaptionInItsTextColourEvenWhenDisabled) {
+// A transfer disables the page's boxes: a lit button in them shows its caption dimmed on a grey
+// ground, no longer in its lit colours; enabled again, it shows them again.
+TEST(BevelButton, ShowsItsCaptionDimmedWhileItsBoxIsDisabled) {
   QWidget box;
   auto* button = new BevelButton("LOAD", &box);
   button->resize(80, 25);
   button->setFont(SystemFont(13, true));
   button->setColors(Color(kLit), Color(kWhite));
-  box.setEnabled(false);  // a transfer disables the page's boxes
-  const QImage shot = button->grab().toImage();
-  bool white = false;
-  for (int x = 20; x < 60; ++x)
-    for (int y = 5; y < 20; ++y) white = white || shot.pixelColor(x, y) == Color(kWhite);
-  EXPECT_TRUE(white);
+  const auto caption = [button](const QColor& colour) {
+    const QImage shot = button->grab().toImage();
+    bool found = false;
+    for (int x = 20; x < 60; ++x)
+      for (int y = 5; y < 20; ++y) found = found || shot.pixelColor(x, y) == colour;
+    return found;
+  };
+  box.setEnabled(false);
+  EXPECT_TRUE(caption(Color(kDimText)));
+  EXPECT_FALSE(caption(Color(kWhite)));
+  EXPECT_EQ(PixelAt(*button, {4, 12}), Color(kDimLitGround));
+  box.setEnabled(true);
+  EXPECT_TRUE(caption(Color(kWhite)));
+  EXPECT_EQ(PixelAt(*button, {4, 12}), Color(kLit));
 }
 
 TEST(BevelButton, ReportsClicksAndTheMouse) {

@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTest>
@@ -286,6 +287,37 @@ TEST(ListBoxKeys, HomeEndAndPageKeysMoveBetweenRows) {
     ASSERT_EQ(selected.count(), 6);  // the last Page Down stays on the last row
     EXPECT_EQ(selected.at(0).at(0).toInt(), 39);
     EXPECT_EQ(selected.at(2).at(0).toInt(), 0);
+  }
+}
+
+// Columns drawn for the list's whole width lose room to the vertical scroll bar; still, without a
+// horizontal scroll bar nothing moves the rows sideways: a press dragged across the columns and out
+// at the right, a cell of the last column scrolled into view, the arrow keys.
+TEST(ListBoxSideways, NothingScrollsAListWithoutAHorizontalScrollBarSideways) {
+  for (const QList<int>& widths : {QList<int>{180, 125}, QList<int>{180}, QList<int>{}}) {
+    ListBox list(2);
+    list.setFont(DataFont(14));
+    list.resize(305, 105);
+    list.setColumnWidths(widths);
+    for (int r = 0; r < 12; ++r) list.addRow({QStringLiteral("Audio %1").arg(r), QStringLiteral("Loop %1").arg(r)});
+    list.setVisibleRows(5);
+    list.show();
+    ASSERT_TRUE(list.verticalScrollBar()->isVisible());
+    const QRect first = list.visualRect(list.model()->index(1, 0));
+    ASSERT_EQ(first.left(), 0);
+
+    QWidget* viewport = list.viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, first.center());
+    for (int x = first.center().x(); x <= viewport->width() + 30; x += 10) {
+      QTest::mouseMove(viewport, QPoint(x, first.center().y()));
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(viewport->width() + 30, first.center().y()));
+    list.scrollTo(list.model()->index(3, 1));
+    QTest::keyClick(&list, Qt::Key_Right);
+    QTest::keyClick(&list, Qt::Key_End);
+
+    EXPECT_EQ(list.horizontalScrollBar()->value(), 0) << widths.size() << " widths";
+    EXPECT_EQ(list.visualRect(list.model()->index(1, 0)).left(), 0) << widths.size() << " widths";
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,8 @@
 
 #include "widgets/ListBox.h"
 #include "widgets/Look.h"
+#include "widgets/PageLayout.h"
+#include "widgets/Pictures.h"
 #include "widgets/Widgets.h"
 
 namespace zv::ui {
@@ -187,6 +190,146 @@ TEST(Look, DarkLookPaintsBlackWithWhiteText) {
   const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
   EXPECT_EQ((proxy ? proxy->baseStyle() : QApplication::style())->name().toLower(), "fusion");
   QApplication::setPalette(before);
+}
+
+// Every control the kit paints, in its lit and its dark state, as a disabled box around it shows it:
+// a dimmed look unlike both enabled looks, whose text (where it has one) stays readable at 3:1 on
+// its own dimmed ground; and enabled again, exactly the look it had.
+TEST_F(DarkLookTest, DisabledKitControlsShowADimmedReadableLook) {
+  struct Case {
+    const char* what;
+    QSize size;
+    // Makes the control inside `box`, in its lit or its dark state; returns the widget to grab.
+    std::function<QWidget*(QWidget& box, bool lit)> make;
+    QRect area;     // where the control's ground (and text) lie in the grabbed widget
+    bool readable;  // shows a text or mark that must stand out from its ground
+  };
+  const auto bevel = [](const char* caption, QRgb litGround, QRgb darkGround, QRgb darkText) {
+    return [=](QWidget& box, bool lit) -> QWidget* {
+      auto* button = new BevelButton(caption, &box);
+      button->setFont(SystemFont(13, true));
+      button->setColors(Color(lit ? litGround : darkGround), Color(lit ? kWhite : darkText));
+      return button;
+    };
+  };
+  const auto indicator = [](bool radio) {
+    return [radio](QWidget& box, bool lit) -> QWidget* {
+      QAbstractButton* button = radio ? static_cast<QAbstractButton*>(new QRadioButton(&box))
+                                      : static_cast<QAbstractButton*>(new QCheckBox(&box));
+      button->setChecked(lit);
+      return button;
+    };
+  };
+  const Case cases[] = {
+      {"operation button", {80, 25}, bevel("LOAD", kLit, kBlack, kDarkText), {2, 2, 76, 21}, true},
+      {"page button", {100, 30}, bevel("PRESET", kLit, kUnlit, kWhite), {2, 2, 96, 26}, true},
+      {"routing button", {60, 25}, bevel("AB", kLit, kBlack, kWhite), {2, 2, 56, 21}, true},
+      {"list cell",
+       {200, 40},
+       [](QWidget& box, bool lit) -> QWidget* {
+         auto* list = new ListBox(2, &box);
+         list->setFont(DataFont(14));
+         list->setCellPainter(ListBox::SelectedRowPainter(Color(kRowGreen), Color(kWhite)));
+         list->addRow({"P.001", "Clean Boost"});
+         list->selectRow(lit ? 0 : -1);
+         return list->viewport();
+       },
+       {0, 0, 190, 16},
+       true},
+      {"oval",
+       {40, 40},
+       [](QWidget& box, bool lit) -> QWidget* {
+         auto* oval = new Oval(&box);
+         oval->setBorderColor(QColor(0xAA, 0xAA, 0xAA));
+         oval->setBorderWidth(2);
+         oval->setFillColor(Color(lit ? kLit : kBlack));
+         return oval;
+       },
+       {12, 12, 16, 16},
+       false},
+      {"routing tile",
+       {32, 50},
+       [](QWidget& box, bool lit) -> QWidget* {
+         auto* tile = new PictureCanvas(&box);
+         tile->setPicture(Picture(lit ? "cL03" : "nL03"));
+         return tile;
+       },
+       {5, 12, 22, 26},
+       true},
+      {"check box", {20, 15}, indicator(false), {3, 3, 9, 9}, false},      // inside the frame
+      {"radio button", {20, 20}, indicator(true), {2, 5, 10, 10}, false},  // the ring and its inside
+      {"title field",
+       {184, 22},
+       [](QWidget& box, bool) -> QWidget* {
+         auto* field = new TitleField(&box);
+         StyleControl(&box, field, &box, "Txf_Title", {0, 0, 184, 22}, "Clean Boost", Data(14), Look::Field, nullptr,
+                      false);
+         return field;
+       },
+       {3, 3, 178, 16},
+       true},
+  };
+  for (const Case& c : cases) {
+    QWidget boxes[2];
+    QWidget* shots[2];
+    Painted enabled[2];
+    QImage enabledShot[2];
+    for (bool lit : {false, true}) {
+      QWidget& box = boxes[lit];
+      SetBlackGround(box);
+      box.resize(c.size);
+      QWidget* control = c.make(box, lit);
+      QWidget* top = control->parentWidget() == &box ? control : control->parentWidget();
+      top->setGeometry(QRect(QPoint(0, 0), c.size));
+      shots[lit] = control;
+      enabled[lit] = Paint(*control, c.area);
+      enabledShot[lit] = control->grab().toImage();
+    }
+    for (bool lit : {false, true}) {
+      const std::string what = std::string(c.what) + (lit ? ", lit" : ", dark");
+      boxes[lit].setEnabled(false);
+      const Painted dimmed = Paint(*shots[lit], c.area);
+      EXPECT_NE(dimmed.face, enabled[true].face) << what << ": unlike the lit look";
+      EXPECT_NE(dimmed.face, enabled[false].face) << what << ": unlike the dark look";
+      if (c.readable) {
+        EXPECT_GE(dimmed.textContrast, 3.0) << what << " on " << dimmed.face.name().toStdString();
+      }
+      boxes[lit].setEnabled(true);
+      EXPECT_EQ(shots[lit]->grab().toImage(), enabledShot[lit]) << what << ": enabled again, as before";
+    }
+  }
+}
+
+// A context menu opens over a black list: its outline stands out from the list all round, its body
+// is not the list's black, its items read on it and the current item is highlighted.
+TEST_F(DarkLookTest, ContextMenusStandOutFromTheBlackListTheyCover) {
+  QMenu menu;
+  menu.addAction("Read from Zandorvik");
+  menu.addAction("Write to Zandorvik");
+  menu.addAction("Set to Default");
+  menu.ensurePolished();
+  menu.resize(menu.sizeHint());
+  const QImage plain = menu.grab().toImage();
+  const QRect all = plain.rect();
+  for (int x = 0; x < all.width(); ++x) {
+    for (int y : {0, all.height() - 1}) {
+      EXPECT_GE(Contrast(plain.pixelColor(x, y), Qt::black), 3.0) << "outline at " << x << "," << y;
+    }
+  }
+  for (int y = 0; y < all.height(); ++y) {
+    for (int x : {0, all.width() - 1}) {
+      EXPECT_GE(Contrast(plain.pixelColor(x, y), Qt::black), 3.0) << "outline at " << x << "," << y;
+    }
+  }
+  const QRect second = menu.actionGeometry(menu.actions()[1]);
+  const Painted item = Paint(menu, second);
+  EXPECT_NE(item.face, QColor(Qt::black)) << "the body is not the list's black";
+  EXPECT_GE(item.textContrast, 4.5) << "items read on the body";
+
+  menu.setActiveAction(menu.actions()[1]);
+  const Painted current = Paint(menu, second.adjusted(2, 2, -2, -2));
+  EXPECT_NE(current.face, item.face) << "the current item is highlighted";
+  EXPECT_GE(current.textContrast, 3.0);
 }
 
 // Pixels of `image` inside `area` that stand out from the black ground by at least 3:1.

@@ -1,9 +1,15 @@
 // The page kit: a layout table builds typed members in their parents; bindings show bytes without
 // writing them and write exactly their byte on a choice.
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QEnterEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -145,6 +151,79 @@ TEST(PageLayout, RowsWithAHintWriteItWhileThePointerIsOverTheControl) {
   PointerEnters(page.Lbx_Items);
   PointerEnters(page.Lbx_Items->viewport());
   EXPECT_EQ(line, QStringList({"Pick one."}));
+}
+
+// The hint shows only while the pointer is over its control: an Enter that finds the pointer
+// elsewhere writes nothing, and when a menu or a dialog closes the line shows the hint of the
+// control then under the pointer, or nothing.
+TEST(PageLayout, HintsFollowThePointerWhenAMenuOrADialogCloses) {
+  SmallPage page;
+  page.resize(600, 400);
+  // clang-format off
+  static const LayoutRow<SmallPage> kRows[] = {
+    {ZV_CONTROL(Ovl_Sw1),   nullptr, {20, 20, 40, 40},    "", {},       Look::Plain, nullptr, false, "Switch one."},
+    {ZV_CONTROL(Lbx_Items), nullptr, {200, 20, 200, 90},  "", Data(14), Look::Plain, nullptr, false, "Pick one."},
+    {ZV_CONTROL(Llb_Note),  nullptr, {20, 300, 200, 20},  "Note", Plain(13), Look::CaptionLeft},
+  };
+  // clang-format on
+  QString line = "unset";
+  BuildPage(page, kRows, [&line](const QString& text) { line = text; });
+  page.show();
+  // A press that an earlier test left unreleased would make every pointer move a drag.
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) QTest::mouseRelease(&page, button);
+  const QPoint cursorBefore = QCursor::pos();
+  const auto pointTo = [](QWidget* w, QPoint at) {
+    QCursor::setPos(w->mapToGlobal(at));
+    QApplication::processEvents();
+  };
+  const QPoint onList = page.Lbx_Items->rect().center();
+  const QPoint onNote = QPoint(5, 10);
+
+  // An Enter whose pointer lies outside the control writes nothing.
+  line = "unset";
+  pointTo(page.Llb_Note, onNote);
+  const QPointF outside = page.Ovl_Sw1->mapToGlobal(QPointF(60, 60));
+  QEnterEvent enter(QPointF(60, 60), page.Ovl_Sw1->mapTo(&page, QPointF(60, 60)), outside);
+  QApplication::sendEvent(page.Ovl_Sw1, &enter);
+  EXPECT_EQ(line, "unset");
+
+  struct Case {
+    const char* name;
+    QWidget* endsOver;
+    QPoint at;
+    QString expected;
+  };
+  const Case cases[] = {{"off every control", page.Llb_Note, onNote, ""},
+                        {"over another control", page.Ovl_Sw1, {20, 20}, "Switch one."},
+                        {"over the list again", page.Lbx_Items->viewport(), {30, 30}, "Pick one."}};
+  for (bool dialog : {false, true}) {
+    for (const Case& c : cases) {
+      const std::string what = std::string(dialog ? "dialog, " : "menu, ") + c.name;
+      pointTo(page.Lbx_Items, onList);
+      ASSERT_EQ(line, "Pick one.") << what;
+      QTimer::singleShot(0, &page, [&] {
+        pointTo(c.endsOver, c.at);
+        QWidget* open = dialog ? QApplication::activeModalWidget() : QApplication::activePopupWidget();
+        ASSERT_NE(open, nullptr) << what;
+        open->close();
+      });
+      if (dialog) {
+        QDialog box(&page);
+        box.exec();
+      } else {
+        QMenu menu(&page);
+        menu.addAction("Copy to");
+        menu.exec(page.Lbx_Items->mapToGlobal(onList));
+      }
+      EXPECT_EQ(line, c.expected) << what;
+      // The Enter a closing popup may send to the control it was opened from.
+      const QPointF pointer = QPointF(QCursor::pos());
+      QEnterEvent back(page.Lbx_Items->mapFromGlobal(pointer), page.mapFromGlobal(pointer), pointer);
+      QApplication::sendEvent(page.Lbx_Items, &back);
+      EXPECT_EQ(line, c.expected) << what << ", after an Enter sent to the list";
+    }
+  }
+  QCursor::setPos(cursorBefore);
 }
 
 TEST(PageLayout, CaptionsGrowToTheirFontsHeightKeepingTheirMiddleLine) {
