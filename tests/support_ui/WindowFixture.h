@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
@@ -18,12 +19,14 @@
 #include "support_ui/Drive.h"
 #include "support_ui/ScriptedPrompter.h"
 #include "widgets/ListBox.h"
+#include "widgets/Look.h"
 
 namespace zv::test {
 
 class WindowFixture : public ::testing::Test {
  public:
-  WindowFixture() : unit(&time), main(std::make_unique<Main>(unit, time, &prompter, Main::Startup::Staged)) {
+  WindowFixture()
+      : unit(&time), main((ApplyLook(), std::make_unique<Main>(unit, time, &prompter, Main::Startup::Staged))) {
     // The poll's timer never fires by itself during a test: Poll() delivers its ticks.
     main->Tmr_Connect->setInterval(std::numeric_limits<int>::max());
     main->show();
@@ -32,6 +35,9 @@ class WindowFixture : public ::testing::Test {
     main->Tmr_Open->setInterval(0);
     for (int i = 0; i < 1000 && main->Tmr_Open->isActive(); ++i) QCoreApplication::processEvents();
   }
+
+  // The dark look, as main() applies it to the application before it makes the window.
+  static void ApplyLook() { ui::ApplyDarkLook(*qApp); }
 
   // A page of the window, found among its children.
   template <class Page>
