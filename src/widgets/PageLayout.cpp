@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -248,10 +249,20 @@ void CheckList(std::vector<QString>& problems, const QString& name, const ListBo
   if (visible > 0 && list->rowCount() > 0 && view != visible * list->rowHeight(0)) {
     problems.push_back(name + ": does not show its rows whole");
   }
+  // A column's room ends where the view does: the vertical scroll bar, when the rows need one,
+  // covers the right edge of the last column.
+  const Qt::ScrollBarPolicy policy = list->verticalScrollBarPolicy();
+  const bool scrolls = policy == Qt::ScrollBarAlwaysOn || (policy != Qt::ScrollBarAlwaysOff && list->rowCount() > 0 &&
+                                                           list->rowCount() * list->rowHeight(0) > view);
+  const int bar = scrolls ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) : 0;
+  const int viewWidth = list->width() - 2 * list->frameWidth() - bar;
+  int left = 0;
   for (int c = 0; c < list->columnCount(); ++c) {
     QStringList texts = Declared(list, ColumnProperty(c));
     for (int r = 0; r < list->rowCount(); ++r) texts << list->cell(r, c);
-    CheckTexts(problems, name, "cell", metrics, texts, list->columnWidth(c) - 2 * ListBox::kTextMargin);
+    const int room = std::min(list->columnWidth(c), viewWidth - left) - 2 * ListBox::kTextMargin;
+    CheckTexts(problems, name, "cell", metrics, texts, room);
+    left += list->columnWidth(c);
   }
 }
 

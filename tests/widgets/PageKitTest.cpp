@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -287,6 +288,31 @@ TEST(PageLayout, CheckMeasuresEveryTextAControlShowsOrMayShow) {
 
   page.Llb_Note->setFont(DataFont(30));
   EXPECT_NE(problems().find("Llb_Note: caption higher than its place"), std::string::npos);
+}
+
+// The vertical scroll bar of a list whose rows need it covers the right edge of the last column: a
+// text there fits only in what the bar leaves.
+TEST(PageLayout, CheckMeasuresTheLastColumnUpToTheScrollBar) {
+  QWidget page;
+  page.resize(400, 200);
+  auto* list = new ListBox(2, &page);
+  list->setObjectName("Lbx_Rows");
+  list->setFont(DataFont(14));
+  list->setGeometry(10, 10, 300, 60);
+  const int frame = list->frameWidth();
+  list->setColumnWidths({100, 200 - 2 * frame});
+  const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+  // A text as wide as the whole column, less what the bar takes and a few pixels.
+  QString text;
+  while (list->fontMetrics().horizontalAdvance(text + "W") <= 200 - 2 * frame - 2 * ListBox::kTextMargin - bar / 2) {
+    text += "W";
+  }
+  list->addRow({"One", text});
+  ASSERT_TRUE(CheckLayout(&page).empty()) << "one row: no scroll bar";
+  for (int r = 0; r < 20; ++r) list->addRow({"More", ""});
+  const std::vector<QString> problems = CheckLayout(&page);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_TRUE(problems[0].startsWith("Lbx_Rows: cell \"W")) << problems[0].toStdString();
 }
 
 // A list asked for whole rows fills its view with exactly that many rows and keeps them whole; the
