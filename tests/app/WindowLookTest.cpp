@@ -23,6 +23,7 @@
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "shell/Prompter.h"
+#include "support_ui/Contrast.h"
 #include "support_ui/WindowFixture.h"
 #include "widgets/Look.h"
 
@@ -34,17 +35,6 @@ using Kind = ScriptedPrompter::Kind;
 constexpr const char* kPresetListHint =
     "Click to select a preset. Right-click for copy. Drag and Drop to change the order.";
 constexpr const char* kPresetTitleHint = "Enter the title of the selected preset. Up to 16 characters.";
-
-double Luminance(const QColor& c) {
-  auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a);
-  const double lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The dark look as main() applies it before it makes the window; the toolkit's own look again after.
 class DarkLookFirst {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "support_ui/Contrast.h"
 #include "widgets/ListBox.h"
 #include "widgets/Look.h"
 #include "widgets/PageLayout.h"
@@ -28,6 +29,8 @@
 
 namespace zv::ui {
 namespace {
+
+using test::Contrast;
 
 TEST(Look, DataFontIsConsolasOrDejaVuSansMonoWhateverTheSystemMonospaceIs) {
   const QFont f = DataFont(14);
@@ -87,18 +90,6 @@ TEST(Look, TypedTextBecomesOneCodePointPerCharacter) {
   const QString typed = QString::fromUtf8("A\u00E9\U0001F600");  // the emoji is a surrogate pair
   EXPECT_EQ(ToCodePoints(typed), (std::u32string{U'A', U'\u00E9', U'\U0001F600'}));
   EXPECT_TRUE(ToCodePoints("").empty());
-}
-
-// WCAG 2 relative luminance of an sRGB colour, and the contrast ratio of two colours.
-double Luminance(const QColor& c) {
-  auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a);
-  const double lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The face is the commonest colour inside `area` of the painted widget; the text's contrast is that
