@@ -67,7 +67,7 @@ TEST_F(Messages, AReadRefusedDuringAnotherReadIsToldOnTheStatusLineWithoutABox) 
     presets.Lbx_PstPst->selectRow(4);
     prompter.menuAnswers.push_back("Read from Zandorvik");
     RightClickRow(presets.Lbx_PstPst, 4);
-    said = main->Lbl_Status->text();
+    said = main->Status();
     EXPECT_TRUE(unit.held()) << "the switch read still holds the unit";
   };
   prompter.menuAnswers.push_back("Read from Zandorvik");
@@ -150,11 +150,11 @@ TEST_F(Messages, AfterAFailedUpdateTheNextPollShowsTheUnit) {
       unit.addFault(match::FirmwareLine(1), Fault::Silent);
     }
     QTest::mouseClick(transfer().Btn_TransUpdate, Qt::LeftButton);
-    EXPECT_EQ(main->Lbl_Status->text(), "Not Connected");
+    EXPECT_EQ(main->Status(), "Not Connected");
     Poll();
-    EXPECT_EQ(main->Lbl_Status->text(), c.shown);
+    EXPECT_EQ(main->Status(), c.shown);
     Poll();
-    EXPECT_EQ(main->Lbl_Status->text(), c.shown);
+    EXPECT_EQ(main->Status(), c.shown);
   }
 }
 
