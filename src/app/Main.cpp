@@ -7,6 +7,7 @@
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/transfer/Ctn_Trn.h"
+#include "widgets/InputGuard.h"
 #include "widgets/Look.h"
 #include "widgets/Pictures.h"
 
@@ -53,14 +54,15 @@ Main::Main(device::Transport& transport, device::TimeService& time, Prompter* pr
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       transport_(transport),
-      time_(time),
       module_(std::make_unique<Module1>()) {
-  if (prompter) {
-    prompter_ = prompter;
-  } else {
+  if (!prompter) {
     ownPrompter_ = std::make_unique<QtPrompter>(this);
-    prompter_ = ownPrompter_.get();
+    prompter = ownPrompter_.get();
   }
+  gate_ = std::make_unique<TransferGate>(time, *prompter, [this](const QString& text) { SetStatus(text); });
+  // Keys act only on the page shown; no menu or drag starts inside a transfer's yield.
+  new ui::InputGuard(
+      this, [this] { return gate_->Shut(); }, [this](const QString& what) { gate_->Refuse(what); });
   setObjectName("Main");
   setWindowTitle("Zandorvik Editor v3.71");
   setFixedSize(kWindowWidth, kWindowHeight);
@@ -229,24 +231,36 @@ void Main::SetLamp(QRgb colour) { Rr_Connect->setFillColor(ui::Color(colour)); }
 
 void Main::EnBtnRr(std::int64_t b) { Rr_Btn->setEnabled(b != 0); }
 
-void Main::StopConnectTimer() { Tmr_Connect->stop(); }
-void Main::StartConnectTimer() { Tmr_Connect->start(); }
+void Main::StopConnectTimer() {
+  if (pollStops_++ == 0) Tmr_Connect->stop();
+}
+
+void Main::StartConnectTimer() {
+  if (pollStops_ > 0 && --pollStops_ == 0) Tmr_Connect->start();
+}
 
 void Main::ResetConnect() {
   module_->ConnectDeviceOld = 3;
-  StartConnectTimer();
+  if (pollStops_ == 0) Tmr_Connect->start();
 }
 
 bool Main::BeginTransfer(TransferKind kind) {
-  if (transfer_) return false;
+  if (transfer_ || kind == TransferKind::Local) return false;
   transfer_ = kind;
+  gate_->TransferBegins();
   // A byte edited or applied in the service window could land in the record on its way.
   if (secret_ && kind == TransferKind::Record) secret_->setEnabled(false);
   return true;
 }
 
+void Main::EndTalk() {
+  gate_->TransferEnds();
+  closeQuestion_.reset();  // the update it asked about has sent its last line
+}
+
 void Main::EndTransfer() {
   transfer_.reset();
+  EndTalk();
   if (secret_) secret_->setEnabled(true);
 }
 
@@ -254,7 +268,8 @@ void Main::ShowCopyWindow() {
   if (copy_) return;  // modal: at most one is open, and its request is the one under way
   // Each request gets a new dialog; closing ends it and it is discarded.
   copy_ = new WindowCopy(*module_, this);
-  prompter_->runModal(*copy_);
+  prompter().runModal(*copy_);
+  if (copy_) copy_->close();  // one refused during a transfer never showed: its request ends cancelled
   delete copy_.data();
 }
 

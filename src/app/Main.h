@@ -13,6 +13,7 @@
 #include "dialogs/WindowCopy.h"
 #include "dialogs/WindowSecret.h"
 #include "shell/IShell.h"
+#include "shell/TransferGate.h"
 #include "widgets/Widgets.h"
 
 namespace zv {
@@ -41,8 +42,9 @@ class Main final : public QWidget, public IShell {
   // IShell
   Module1& module() override { return *module_; }
   ControlTables& tables() override { return tables_; }
-  Prompter& prompter() override { return *prompter_; }
-  device::TimeService& time() override { return time_; }
+  // The window's prompter and time service go through the transfer gate.
+  Prompter& prompter() override { return gate_->prompter(); }
+  device::TimeService& time() override { return gate_->time(); }
   device::Transport& transport() override { return transport_; }
   void SetHelp(const QString& text) override;
   void SetStatus(const QString& text) override;
@@ -51,11 +53,7 @@ class Main final : public QWidget, public IShell {
   void SetProgress(int value) override;
   void SetLamp(QRgb colour) override;
   void EnBtnRr(std::int64_t b) override;
-  void StopConnectTimer() override;
-  void StartConnectTimer() override;
   void ResetConnect() override;
-  bool BeginTransfer(TransferKind kind) override;
-  void EndTransfer() override;
   std::optional<TransferKind> RunningTransfer() const override { return transfer_; }
   std::int64_t HidError() const override { return hidError_; }
   void SetHidError(std::int64_t value) override { hidError_ = value; }
@@ -124,6 +122,13 @@ class Main final : public QWidget, public IShell {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // IShell, for UnitSession only
+  bool BeginTransfer(TransferKind kind) override;
+  void EndTalk() override;
+  void EndTransfer() override;
+  void StopConnectTimer() override;
+  void StartConnectTimer() override;
+
   void CreateControls();  // page panel, start page and timers
   void CreateHeader();
   void CreatePages();
@@ -137,15 +142,19 @@ class Main final : public QWidget, public IShell {
   void SendHoldOrRelease(const std::array<std::uint8_t, device::kReportSize>& request);
   // Sizes the status line to its text and the room the percent label leaves it.
   void PlaceStatus();
+  // Closing: ForceQuit ends any transfer's loop, the other windows close and the program quits.
+  void Shutdown();
 
   device::Transport& transport_;
-  device::TimeService& time_;
   std::unique_ptr<Prompter> ownPrompter_;
-  Prompter* prompter_;
+  std::unique_ptr<TransferGate> gate_;
   std::unique_ptr<Module1> module_;
   ControlTables tables_;
   std::int64_t hidError_ = 0;
   std::optional<TransferKind> transfer_;
+  int pollStops_ = 0;  // sessions holding the poll stopped
+  // Closing the window during a firmware update asks first, without stopping the update.
+  std::unique_ptr<Prompter::Question> closeQuestion_;
   bool pagesPending_ = false;
   bool pollBusy_ = false;
   QString status_;  // the status line's whole text (the line may show it cut short)

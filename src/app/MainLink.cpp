@@ -25,7 +25,7 @@ void Main::Tmr_Connect_Action() {
   if (answer.state != 0) m.OutOfFw = 0;
   if (answer.incompatibleFirmware && m.OutOfFw == 0) {
     m.OutOfFw = 1;
-    prompter_->caution(kIncompatibleFirmware);
+    prompter().caution(kIncompatibleFirmware);
   }
 
   switch (m.ConnectDevice) {
@@ -54,20 +54,16 @@ TransferOutcome Main::DeviceRead(std::int64_t area, std::int64_t record) {
 TransferOutcome Main::DeviceReadTo(std::int64_t area, std::int64_t record, DeviceImage& target) {
   using Failure = TransferOutcome::Failure;
   if (!IsArea(area)) return {Failure::NoAnswer, record};
-  TransferScope scope(*this, TransferKind::Record);
-  if (!scope.held()) {
-    SetStatus(status::kReadingRefused);
-    return {Failure::Busy};
-  }
+  const UnitSession session(*this, TransferKind::Record, status::kReadingRefused);
+  if (!session.held()) return {Failure::Busy};
   Module1& m = *module_;
   std::unique_ptr<device::HidDevice> unit = device::OpenUnit(transport_);
-  const UnitSession session(*this);
-  time_.pause(device::kSettlePauseMs);
+  time().pause(device::kSettlePauseMs);
   if (!unit) {
     SetStatus(status::kReadingFailed);
     return {Failure::Unreachable};
   }
-  device::Session link(*unit, time_);
+  device::Session link(*unit, time());
   const device::RecordOutcome outcome = device::ReadRecord(link, target, m.BufferData, static_cast<int>(area), record);
   // A failed read has changed nothing, so the caller must not take anything from it.
   if (!outcome.complete) {
@@ -93,19 +89,15 @@ TransferOutcome Main::DeviceWrite(std::int64_t area, std::int64_t record) {
 TransferOutcome Main::DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) {
   using Failure = TransferOutcome::Failure;
   if (!IsArea(area)) return {Failure::Unreachable};
-  TransferScope scope(*this, TransferKind::Record);
-  if (!scope.held()) {
-    SetStatus(status::kWritingRefused);
-    return {Failure::Busy};
-  }
+  const UnitSession session(*this, TransferKind::Record, status::kWritingRefused);
+  if (!session.held()) return {Failure::Busy};
   std::unique_ptr<device::HidDevice> unit = device::OpenUnit(transport_);
-  const UnitSession session(*this);
-  time_.pause(device::kSettlePauseMs);
+  time().pause(device::kSettlePauseMs);
   if (!unit) {
     SetStatus(status::kWritingFailed);
     return {Failure::Unreachable};
   }
-  device::Session link(*unit, time_);
+  device::Session link(*unit, time());
   const device::RecordOutcome outcome = device::WriteRecord(link, source, static_cast<int>(area), record);
   // The record went out whole all the same; only whether the unit took all of it is unknown.
   SetStatus(outcome.complete ? status::kWritingCompleted : status::kWritingFailed);
@@ -124,7 +116,7 @@ void Main::RecallPst(std::int64_t preset) {
 // The hold and release requests alone: quiet while HidError is set, which a missing answer sets.
 void Main::SendHoldOrRelease(const device::Report& request) {
   if (transfer_ || hidError_ == 1 || module_->ConnectDevice != 2) return;
-  time_.yield();
+  time().yield();
   const std::optional<bool> answered = device::SendAlone(transport_, request, device::kLongWaitMs);
   if (answered && !*answered) hidError_ = 1;
 }
@@ -135,7 +127,7 @@ void Main::SendRls() { SendHoldOrRelease(device::ReleaseRequest()); }
 
 void Main::SendRst() {
   if (transfer_ || module_->ConnectDevice != 2) return;
-  time_.yield();
+  time().yield();
   device::SendAlone(transport_, device::ResetRequest(), 0);
 }
 

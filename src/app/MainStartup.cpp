@@ -18,6 +18,9 @@ namespace zv {
 namespace {
 
 constexpr int kWheelTicks = 30;
+constexpr const char* kCloseDuringUpdate =
+    "A firmware update is running. Closing now leaves Zandorvik half-updated and it may not start again until it "
+    "is updated once more. Close anyway?";
 constexpr int kWheelPhases = 12;
 
 // Routing tile pictures by tile picture index; the four states differ by file prefix.
@@ -126,16 +129,28 @@ void Main::Cvs_sec_DoubleClick() {
 
 void Main::closeEvent(QCloseEvent* event) {
   // Leaving a firmware update half done can leave the unit unusable: ask first, staying by default.
-  if (transfer_ == TransferKind::Firmware &&
-      !prompter_->confirmDefaultCancel("A firmware update is running. Closing now leaves Zandorvik half-updated "
-                                       "and it may not start again until it is updated once more. Close anyway?")) {
+  // The update goes on while the question is open: Close stops it at its next line, as closing
+  // does; Cancel lets it finish. The question goes when the update has sent its last line.
+  if (transfer_ == TransferKind::Firmware && gate_->Talking() && module_->ForceQuit == 0) {
     event->ignore();
+    if (!closeQuestion_) {
+      closeQuestion_ = prompter().ask(kCloseDuringUpdate, [this](bool close) {
+        const std::unique_ptr<Prompter::Question> answered = std::move(closeQuestion_);
+        if (!close) return;
+        module_->ForceQuit = 1;  // asks nothing again
+        this->close();
+      });
+    }
     return;
   }
+  event->accept();
+  Shutdown();
+}
+
+void Main::Shutdown() {
   module_->ForceQuit = 1;
   if (secret_) secret_->close();
   if (copy_) copy_->close();  // a pending copy request ends as cancelled
-  event->accept();
   QCoreApplication::exit(0);
 }
 

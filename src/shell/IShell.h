@@ -15,7 +15,10 @@
 
 namespace zv {
 
-enum class TransferKind { Record, BulkLoad, Dump, Firmware };
+// What a UnitSession is for. The four transfers talk to the unit and hold the one transfer slot;
+// a local command (NEW, OPEN, SAVE, LOGIN, the firmware file's OPEN, "Set to Default") talks to
+// none and holds no slot, but is refused while a transfer runs.
+enum class TransferKind { Record, BulkLoad, Dump, Firmware, Local };
 
 // How one record transfer went.
 struct TransferOutcome {
@@ -52,15 +55,10 @@ class IShell {
   virtual void SetLamp(QRgb colour) = 0;             // Rr_Connect fill
   virtual void EnBtnRr(std::int64_t b) = 0;          // 0 disables the page-button bar
 
-  // Connection poll timer Tmr_Connect
-  virtual void StopConnectTimer() = 0;
-  virtual void StartConnectTimer() = 0;  // repeating; the next tick comes one full period later
+  // ConnectDeviceOld := 3, so that the next poll writes the connection text again; the poll runs
+  // again unless a UnitSession holds it stopped (it then runs when the session ends).
   virtual void ResetConnect() = 0;
-
-  // One transfer at a time: a record transfer, bulk load, dump or firmware update refuses to start
-  // while another runs, and the poll and the recall skip their turn.
-  virtual bool BeginTransfer(TransferKind kind) = 0;
-  virtual void EndTransfer() = 0;
+  // The transfer holding the slot, if any (UnitSession takes and frees it).
   virtual std::optional<TransferKind> RunningTransfer() const = 0;
 
   virtual std::int64_t HidError() const = 0;
@@ -99,22 +97,17 @@ class IShell {
   // The copy dialog, modal: answers through CopyWhat, CopyArea, CopyAdd and CopyDone of the module
   // (a "Copy to" item calls StartCopyRequest first and starts its copy timer after).
   virtual void ShowCopyWindow() = 0;
-};
-
-// Holds the transfer slot for one scope.
-class TransferScope {
- public:
-  TransferScope(IShell& shell, TransferKind kind) : shell_(shell), held_(shell.BeginTransfer(kind)) {}
-  ~TransferScope() {
-    if (held_) shell_.EndTransfer();
-  }
-  TransferScope(const TransferScope&) = delete;
-  TransferScope& operator=(const TransferScope&) = delete;
-  bool held() const { return held_; }
 
  private:
-  IShell& shell_;
-  bool held_;
+  // The transfer slot and the connection poll, reached only through a UnitSession: one transfer
+  // at a time (the poll and the recall skip their turn meanwhile), and the poll stopped while any
+  // session runs.
+  friend class UnitSession;
+  virtual bool BeginTransfer(TransferKind kind) = 0;  // false while another holds the slot
+  virtual void EndTalk() = 0;                         // the transfer has had the unit's last answer
+  virtual void EndTransfer() = 0;                     // and its command has ended (EndTalk included)
+  virtual void StopConnectTimer() = 0;                // counted: the poll stays stopped until each stop has
+  virtual void StartConnectTimer() = 0;               // had its start; it then runs, the next tick a period later
 };
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace zv {
 
@@ -53,5 +54,51 @@ QString QtPrompter::chooseMenuItem(const QStringList& items, const QPoint& globa
 }
 
 void QtPrompter::runModal(QDialog& dialog) { dialog.exec(); }
+
+namespace {
+
+QMessageBox::Icon IconOf(Prompter::Box box) {
+  switch (box) {
+    case Prompter::Box::Information: return QMessageBox::Information;
+    case Prompter::Box::Caution: return QMessageBox::Warning;
+    case Prompter::Box::Plain: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// The box of an open question; the question is withdrawn when the handle goes.
+class OpenQuestion final : public Prompter::Question {
+ public:
+  OpenQuestion(QWidget* parent, const QString& text, std::function<void(bool)> answered)
+      : box_(new QMessageBox(QMessageBox::Warning, QString(), text, QMessageBox::Ok | QMessageBox::Cancel, parent)) {
+    box_->setDefaultButton(QMessageBox::Cancel);
+    box_->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box_, &QMessageBox::finished, box_,
+                     [answered = std::move(answered)](int result) { answered(result == QMessageBox::Ok); });
+    box_->open();
+  }
+  ~OpenQuestion() override {
+    if (!box_) return;
+    box_->disconnect();
+    box_->close();
+  }
+  OpenQuestion(const OpenQuestion&) = delete;
+  OpenQuestion& operator=(const OpenQuestion&) = delete;
+
+ private:
+  QPointer<QMessageBox> box_;
+};
+
+}  // namespace
+
+void QtPrompter::show(Box box, const QString& text) {
+  auto* shown = new QMessageBox(IconOf(box), QString(), text, QMessageBox::Ok, parent_);
+  shown->setAttribute(Qt::WA_DeleteOnClose);
+  shown->open();
+}
+
+std::unique_ptr<Prompter::Question> QtPrompter::ask(const QString& text, std::function<void(bool ok)> answered) {
+  return std::make_unique<OpenQuestion>(parent_, text, std::move(answered));
+}
 
 }  // namespace zv

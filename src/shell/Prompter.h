@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 class QDialog;
 class QWidget;
@@ -30,6 +32,19 @@ class Prompter {
   virtual QString chooseMenuItem(const QStringList& items, const QPoint& globalPos) = 0;
   // Runs a modal dialog (the copy dialog) until it closes; its answer is the dialog's own business.
   virtual void runModal(QDialog& dialog) = 0;
+
+  // The same boxes for a moment when nothing may wait on the user (a transfer with the unit runs):
+  // shown at once, they return at once.
+  enum class Box { Information, Caution, Plain };
+  // A box with OK, closed by the user whenever.
+  virtual void show(Box box, const QString& text) = 0;
+  // A question with OK and Cancel, Cancel the default, the caution icon: `answered` runs with true
+  // on OK, false on Cancel or the close box. Destroying the handle closes the question unanswered.
+  class Question {
+   public:
+    virtual ~Question() = default;
+  };
+  virtual std::unique_ptr<Question> ask(const QString& text, std::function<void(bool ok)> answered) = 0;
 };
 
 // The real dialogs, parented to `parent`.
@@ -45,6 +60,8 @@ class QtPrompter final : public Prompter {
   QString saveFile(const QString& filter, const QString& extension) override;
   QString chooseMenuItem(const QStringList& items, const QPoint& globalPos) override;
   void runModal(QDialog& dialog) override;
+  void show(Box box, const QString& text) override;
+  std::unique_ptr<Question> ask(const QString& text, std::function<void(bool ok)> answered) override;
 
  private:
   QWidget* parent_;

@@ -216,7 +216,8 @@ void RecordCommands::RunTransfer(RecordCommand command, const Transfer& transfer
 }
 
 void RecordCommands::SetToDefault() {
-  const UnitSession session(shell_);
+  const UnitSession session(shell_, TransferKind::Local, status::Refused(kItemDefault));
+  if (!session.held()) return;
   setup_.setDefault();
   shell_.SetStatus(status::kDefaultCompleted);
   shell_.module().ConnectDeviceOld = 0;

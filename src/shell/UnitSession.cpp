@@ -2,13 +2,33 @@
 
 namespace zv {
 
-UnitSession::UnitSession(IShell& shell, End end) : shell_(shell), end_(end) { shell_.StopConnectTimer(); }
+UnitSession::UnitSession(IShell& shell, TransferKind kind, const QString& refusal, End end, Poll poll)
+    : shell_(shell), end_(end), stopsPoll_(poll == Poll::Stop) {
+  const bool free = kind == TransferKind::Local ? !shell_.RunningTransfer() : shell_.BeginTransfer(kind);
+  if (!free) {
+    shell_.SetStatus(refusal);
+    return;
+  }
+  held_ = true;
+  slot_ = kind != TransferKind::Local;
+  talking_ = slot_;
+  if (stopsPoll_) shell_.StopConnectTimer();
+}
 
 UnitSession::~UnitSession() {
-  if (abandoned_) return;
-  if (end_ == End::UnblockThenPoll) Unblock();
-  shell_.StartConnectTimer();
-  if (end_ == End::PollThenUnblock) Unblock();
+  if (!held_) return;
+  if (!abandoned_) {
+    if (end_ == End::UnblockThenPoll) Unblock();
+    if (stopsPoll_) shell_.StartConnectTimer();
+    if (end_ == End::PollThenUnblock) Unblock();
+  }
+  if (slot_) shell_.EndTransfer();
+}
+
+void UnitSession::EndTalk() {
+  if (!talking_) return;
+  talking_ = false;
+  shell_.EndTalk();
 }
 
 void UnitSession::Block(std::initializer_list<QWidget*> controls) {

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "widgets/InputGuard.h"
 #include "widgets/Look.h"
 
 namespace zv::ui {
@@ -512,6 +513,7 @@ void ListBox::changeEvent(QEvent* e) {
 void ListBox::startDrag(Qt::DropActions) {
   const int row = lastSelected_ >= 0 ? lastSelected_ : currentIndex().row();
   if (!dragReorder_ || row < 0) return;
+  if (!InputGuard::Admits("Drag")) return;  // a drag runs an event loop of its own
   QMimeData* mime = model_->mimeData({model_->index(row, 0)});
   if (mime == nullptr) return;
 

@@ -94,9 +94,9 @@ class HintOnHover final : public QObject {
   HelpLine help_;
 };
 
-// Sets the help line right whenever a menu, popup or dialog closes: whatever Enter and Leave
-// events the closing sends or leaves out, the line shows the hint of the control under the
-// pointer, or nothing. One for the application, made with the first hint.
+// Sets the help line right whenever a menu, popup or dialog closes, and when a page is disabled or
+// enabled: whatever Enter and Leave events these send or leave out, the line shows the hint of the
+// control under the pointer, or nothing. One for the application, made with the first hint.
 class HintsAfterPopups final : public QObject {
  public:
   static void Install() {
@@ -109,10 +109,14 @@ class HintsAfterPopups final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() != QEvent::Hide || !watched->isWidgetType()) return false;
+    if (!watched->isWidgetType()) return false;
     const auto* w = static_cast<QWidget*>(watched);
-    const Qt::WindowType type = w->windowType();
-    if (w->isWindow() && (type == Qt::Popup || type == Qt::Dialog || type == Qt::Sheet || w->isModal())) {
+    if (e->type() == QEvent::Hide) {
+      const Qt::WindowType type = w->windowType();
+      if (w->isWindow() && (type == Qt::Popup || type == Qt::Dialog || type == Qt::Sheet || w->isModal())) {
+        HintOnHover::ShowForPointer();
+      }
+    } else if (e->type() == QEvent::EnabledChange && qobject_cast<const PagePanel*>(w->parentWidget())) {
       HintOnHover::ShowForPointer();
     }
     return false;

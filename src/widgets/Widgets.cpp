@@ -339,6 +339,11 @@ void PagePanel::setPage(int index, QWidget* page, int x, int y) {
 void PagePanel::setSelectedIndex(int index) {
   if (index < 0 || index >= pageCount()) return;
   selected_ = index;
+  // Keys act only on the page shown: the keyboard focus leaves a page before it is hidden, for
+  // none (the toolkit would pass it on to another control, maybe on another hidden page).
+  QWidget* shown = pages_[static_cast<std::size_t>(index)];
+  QWidget* focus = window()->focusWidget();
+  if (focus && isAncestorOf(focus) && !(shown && shown->isAncestorOf(focus))) focus->clearFocus();
   for (int i = 0; i < pageCount(); ++i) {
     QWidget* page = pages_[static_cast<std::size_t>(i)];
     if (page) page->setVisible(i == index);

@@ -178,7 +178,8 @@ class TitleField : public QLineEdit {
   QString shown_;  // the text filled in by code or last reported as an edit
 };
 
-// The page panel: children added with addPage; exactly one shows at a time ("Pnl_").
+// The page panel: children added with addPage; exactly one shows at a time ("Pnl_"). The keyboard
+// focus never stays on a page that is hidden.
 class PagePanel : public QWidget {
   Q_OBJECT
  public:

@@ -1,5 +1,8 @@
 // The connection poll: states, lamp, texts, button flags, the firmware warning.
+#include <QTimerEvent>
+
 #include "MainFixture.h"
+#include "model/ImageAreas.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "support_ui/Drive.h"
 #include "widgets/Look.h"
@@ -124,12 +127,18 @@ TEST_F(Poll, ADecoyWithTheUnitsIdsIsNeverTalkedTo) {
   EXPECT_EQ(unit.decoyOpens(), 0);
 }
 
+// A tick that comes while a transfer runs (the timer is stopped, but one may be on its way) asks
+// the unit nothing.
 TEST_F(Poll, SkipsItsTurnWhileATransferRuns) {
-  ASSERT_TRUE(main->BeginTransfer(TransferKind::Dump));
   Tick();
-  EXPECT_TRUE(unit.received().empty());
-  EXPECT_FALSE(main->BeginTransfer(TransferKind::Record));
-  main->EndTransfer();
+  unit.clearLog();
+  time.onPause = [this](int) {
+    QTimerEvent event(main->Tmr_Connect->timerId());
+    QApplication::sendEvent(main->Tmr_Connect, &event);
+  };
+  EXPECT_TRUE(main->DeviceWrite(AreaPst, 0).complete());
+  time.onPause = nullptr;
+  EXPECT_EQ(unit.count(RequestKind::Identify), 0u);
   Tick();
   EXPECT_EQ(unit.count(RequestKind::Identify), 1u);
 }

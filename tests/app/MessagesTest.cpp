@@ -48,8 +48,8 @@ class Messages : public WindowFixture {
   QTemporaryDir dir;
 };
 
-// A read asked for while another list's read waits on the unit is refused on the status line: a box,
-// modal, would hold the running read, and the unit in its hold, until it was closed.
+// A read asked for while another list's read waits on the unit is refused on the status line: its
+// menu, or a box, would hold the running read, and the unit in its hold, until it was closed.
 TEST_F(Messages, AReadRefusedDuringAnotherReadIsToldOnTheStatusLineWithoutABox) {
   Connect(2);
   unit.memory().DataSw[0][0] = 7;
@@ -76,7 +76,8 @@ TEST_F(Messages, AReadRefusedDuringAnotherReadIsToldOnTheStatusLineWithoutABox) 
   time.onYield = nullptr;
 
   ASSERT_TRUE(tried);
-  EXPECT_EQ(said, "Not read: a transfer is running.");
+  EXPECT_EQ(said, "Menu refused during a transfer.");
+  EXPECT_EQ(prompter.texts(Kind::Menu).size(), 1) << "only the switch's menu opened";
   EXPECT_TRUE(prompter.texts(Kind::Caution).isEmpty()) << "no box for the refusal, none for the switch read";
   EXPECT_FALSE(unit.held()) << "the switch read went on and released the unit";
   EXPECT_EQ(m().DataSw[0][0], 7) << "the switch read took its record";

@@ -29,8 +29,11 @@ class Records : public MainFixture {
 TEST_F(Records, WriteSendsThePresetAndSaysSo) {
   Connect();
   m().DataPst[4][100] = 0x5A;
-  main->StopConnectTimer();
+  bool pollStopped = false;
+  time.onPause = [&](int) { pollStopped = !main->Tmr_Connect->isActive(); };
   EXPECT_TRUE(main->DeviceWrite(AreaPst, 4).complete());
+  time.onPause = nullptr;
+  EXPECT_TRUE(pollStopped);
 
   const std::vector<RequestKind> expected = {RequestKind::Hold,       RequestKind::WriteHeader, RequestKind::WriteChunk,
                                              RequestKind::WriteChunk, RequestKind::WriteChunk,  RequestKind::Release,

@@ -12,6 +12,7 @@
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
+#include "pages/transfer/Ctn_Trn.h"
 #include "support_ui/Drive.h"
 #include "support_ui/PageProbe.h"
 #include "widgets/ListBox.h"
@@ -55,7 +56,13 @@ class Refresh : public MainFixture {
     m().DataGlb[layout::glb::kOperationMode] = 3;
     main->DisplayLoad();
   }
-  static void Type(QLineEdit* field, const QString& text) {
+  // Typing as the user does, on the field's page, shown by its page button.
+  void Type(QLineEdit* field, const QString& text) {
+    main->show();
+    const QWidget* pages[] = {main->Ctn_Trn1, main->Ctn_Pst1, main->Ctn_Ss1, main->Ctn_Sw1, main->Ctn_Glb1};
+    for (std::size_t i = 0; i < std::size(pages); ++i) {
+      if (pages[i]->isAncestorOf(field)) main->tables().SelBtn_Mn[i]->click();
+    }
     field->clear();
     QTest::keyClicks(field, text);
   }

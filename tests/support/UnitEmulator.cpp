@@ -151,6 +151,14 @@ std::size_t UnitEmulator::count(RequestKind kind) const {
       std::count_if(requests_.begin(), requests_.end(), [kind](const Request& r) { return r.kind == kind; }));
 }
 
+std::int64_t UnitEmulator::longestGapMs() const {
+  std::int64_t longest = 0;
+  for (std::size_t i = 1; i < requests_.size(); ++i) {
+    longest = std::max(longest, requests_[i].atMs - requests_[i - 1].atMs);
+  }
+  return longest;
+}
+
 void UnitEmulator::clearLog() {
   received_.clear();
   requests_.clear();
@@ -208,6 +216,7 @@ int UnitEmulator::write(bool decoy, const std::uint8_t* data, std::size_t length
   Request request;
   request.bytes = report;
   request.index = received_.size();
+  request.atMs = now();
   request.duringHold = held_;
   Pending answer;
   bool answered = take(request, &answer);

@@ -56,6 +56,7 @@ struct Request {
   std::int64_t line = -1;    // firmware line, counted from 0 since update mode began
   int percent = -1;          // firmware progress
   std::size_t index = 0;     // position in UnitEmulator::received()
+  std::int64_t atMs = 0;     // when the unit took it, on the FakeTime clock
   bool duringHold = false;   // taken between a hold and a release request
   device::Report bytes{};
 };
@@ -134,6 +135,8 @@ class UnitEmulator final : public device::Transport {
   const std::vector<device::Report>& received() const { return received_; }  // by the unit
   const std::vector<Request>& requests() const { return requests_; }         // parallel to received()
   std::size_t count(RequestKind kind) const;
+  // The longest time between two requests in a row of received() (0 with fewer than two).
+  std::int64_t longestGapMs() const;
   const std::vector<device::Report>& decoyReceived() const { return decoyReceived_; }
   const std::vector<device::Report>& lostWrites() const { return lost_; }  // written while unplugged
   int opens() const { return opens_; }

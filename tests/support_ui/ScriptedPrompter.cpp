@@ -13,9 +13,9 @@
 
 namespace zv::test {
 
-void ScriptedPrompter::record(Kind kind, const QString& text, bool cancelIsDefault) {
-  shown.push_back({kind, text, cancelIsDefault});
-  if (whileOpen) whileOpen(shown.back());
+void ScriptedPrompter::record(Kind kind, const QString& text, bool cancelIsDefault, bool waited) {
+  shown.push_back({kind, text, cancelIsDefault, waited});
+  if (waited && whileOpen) whileOpen(shown.back());
 }
 
 bool ScriptedPrompter::answerConfirm(bool byDefault) {
@@ -73,6 +73,43 @@ void ScriptedPrompter::runModal(QDialog& dialog) {
     if (guard && dialog.isVisible()) action(dialog);
   }
   if (guard && dialog.isVisible()) dialog.close();
+}
+
+void ScriptedPrompter::show(Box box, const QString& text) {
+  const Kind kind = box == Box::Information ? Kind::Inform : box == Box::Caution ? Kind::Caution : Kind::Plain;
+  record(kind, text, false, false);
+}
+
+struct ScriptedPrompter::OpenQuestion {
+  std::function<void(bool)> answered;
+};
+
+// Withdraws its question from the open ones when the editor lets it go.
+class ScriptedPrompter::QuestionHandle final : public Question {
+ public:
+  QuestionHandle(ScriptedPrompter& prompter, std::shared_ptr<OpenQuestion> question)
+      : prompter_(prompter), question_(std::move(question)) {}
+  ~QuestionHandle() override { std::erase(prompter_.questions_, question_); }
+  QuestionHandle(const QuestionHandle&) = delete;
+  QuestionHandle& operator=(const QuestionHandle&) = delete;
+
+ private:
+  ScriptedPrompter& prompter_;
+  std::shared_ptr<OpenQuestion> question_;
+};
+
+std::unique_ptr<Prompter::Question> ScriptedPrompter::ask(const QString& text, std::function<void(bool ok)> answered) {
+  record(Kind::Confirm, text, true, false);
+  auto question = std::make_shared<OpenQuestion>(OpenQuestion{std::move(answered)});
+  questions_.push_back(question);
+  return std::make_unique<QuestionHandle>(*this, std::move(question));
+}
+
+void ScriptedPrompter::answerQuestion(bool ok) {
+  if (questions_.empty()) qFatal("answerQuestion: no question is open");
+  const std::shared_ptr<OpenQuestion> question = questions_.front();
+  questions_.pop_front();  // answered: no longer open, whatever the answer does
+  question->answered(ok);
 }
 
 namespace {

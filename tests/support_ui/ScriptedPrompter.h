@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "shell/Prompter.h"
@@ -21,6 +22,7 @@ class ScriptedPrompter final : public Prompter {
     Kind kind;
     QString text;
     bool cancelIsDefault = false;  // a Confirm whose default button is Cancel
+    bool waited = true;            // false: shown without waiting (show, ask)
   };
 
   // Answers, consumed in order; when a queue is empty: a confirmation gets its default button (OK,
@@ -33,7 +35,8 @@ class ScriptedPrompter final : public Prompter {
   // One action per modal dialog, consumed in order. A dialog that is still open after its action
   // (or that finds no action queued) is closed by its close box, as a user ending it would.
   std::deque<ModalAction> modalActions;
-  // Runs while a box is "open" (for instance to let a poll tick arrive meanwhile).
+  // Runs while a box, dialog or menu that waits is "open" (for instance to let a poll tick arrive
+  // meanwhile, or to move the clock by the time a user takes to answer).
   std::function<void(const Shown&)> whileOpen;
 
   std::vector<Shown> shown;
@@ -48,6 +51,15 @@ class ScriptedPrompter final : public Prompter {
   QString chooseMenuItem(const QStringList& items, const QPoint& globalPos) override;
   // Shows the dialog (recorded as Kind::Modal with its window title), runs the next action.
   void runModal(QDialog& dialog) override;
+  // Recorded with `waited` false; whileOpen does not run. A question stays open until the test
+  // answers it (answerQuestion) or the editor withdraws it.
+  void show(Box box, const QString& text) override;
+  std::unique_ptr<Question> ask(const QString& text, std::function<void(bool ok)> answered) override;
+
+  // The questions asked without waiting and still open.
+  int openQuestions() const { return static_cast<int>(questions_.size()); }
+  // The user answers the oldest open question: OK (true) or Cancel.
+  void answerQuestion(bool ok);
 
   // Actions on the copy dialog, through its controls as the user reaches them.
   // Marks the part (0 All, 1 Audio, 2 MIDI, 3 Title; -1 leaves it) by its radio button, selects
@@ -61,8 +73,13 @@ class ScriptedPrompter final : public Prompter {
   QStringList texts(Kind kind) const;
 
  private:
-  void record(Kind kind, const QString& text, bool cancelIsDefault = false);
+  struct OpenQuestion;
+  class QuestionHandle;
+
+  void record(Kind kind, const QString& text, bool cancelIsDefault = false, bool waited = true);
   bool answerConfirm(bool byDefault);
+
+  std::deque<std::shared_ptr<OpenQuestion>> questions_;
 };
 
 }  // namespace zv::test

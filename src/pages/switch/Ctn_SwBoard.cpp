@@ -104,7 +104,8 @@ void Ctn_Sw::RedrawSelected() {
   DisplayProp();
   DisplayAud();
   DisplayMidi();
-  SelTxf_SwSw[state_.PressSw]->setFocus(Qt::OtherFocusReason);
+  // The selected switch's title takes the keys, while the page shows.
+  if (isVisible()) SelTxf_SwSw[state_.PressSw]->setFocus(Qt::OtherFocusReason);
 }
 
 void Ctn_Sw::ActSw(std::int64_t n) {

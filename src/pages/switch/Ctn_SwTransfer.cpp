@@ -84,7 +84,7 @@ void Ctn_Sw::ShowRead(const RecordOperation& op) {
       field->setText(ui::TitleToDisplay(m.TtlSw[page][state_.PressSw]));
       TxF_SwPgTtl->setText(ui::TitleToDisplay(m.TtlPg[page]));
     }
-    field->setFocus(Qt::OtherFocusReason);
+    if (isVisible()) field->setFocus(Qt::OtherFocusReason);
   }
   shell_.ChangeSwTtl(row);
 }

@@ -135,8 +135,6 @@ class Ctn_Trn : public QWidget {
   void SettlePause(int ms);
   // Counts one record of a bulk transfer and shows the percentage when it changes.
   void AdvanceBulk(device::BulkProgress& progress);
-  // True, with a word on the status line, when a transfer with the unit runs: `command` is refused.
-  bool RefusedDuringTransfer(const char* command);
   // The firmware update's ending when it has no unit in update mode or the unit stopped answering.
   void ShowFirmwareNotConnected();
   // The eight service popups write their service-block byte; they show no row until chosen.

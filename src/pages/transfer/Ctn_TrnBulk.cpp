@@ -5,6 +5,7 @@
 #include "model/ImageAreas.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "pages/transfer/TransferTexts.h"
+#include "shell/StatusTexts.h"
 #include "shell/UnitSession.h"
 
 namespace zv {
@@ -26,11 +27,10 @@ constexpr int kStampMinor = 17;
 }  // namespace
 
 void Ctn_Trn::Btn_TransLoad_Action() {
-  TransferScope scope(shell_, TransferKind::BulkLoad);
-  if (!scope.held()) return;
+  UnitSession session(shell_, TransferKind::BulkLoad, status::Refused("LOAD"));
+  if (!session.held()) return;
   Module1& m = shell_.module();
   std::unique_ptr<device::HidDevice> unit = device::OpenUnit(shell_.transport());
-  UnitSession session(shell_);
   SettlePause(device::kSettlePauseMs);
   if (!unit || m.ConnectDevice != 2 || !shell_.prompter().confirm(kLoadQuestion)) return;
 
@@ -72,11 +72,10 @@ void Ctn_Trn::Btn_TransLoad_Action() {
 }
 
 void Ctn_Trn::Btn_TransDump_Action() {
-  TransferScope scope(shell_, TransferKind::Dump);
-  if (!scope.held()) return;
+  UnitSession session(shell_, TransferKind::Dump, status::Refused("DUMP"));
+  if (!session.held()) return;
   Module1& m = shell_.module();
   std::unique_ptr<device::HidDevice> unit = device::OpenUnit(shell_.transport());
-  UnitSession session(shell_);
   SettlePause(device::kSettlePauseMs);
   const device::DumpPlan plan =
       device::PlanDump(Dcb_Dump1->selectedRow(), Dcb_Dump2->selectedRow(), Dcb_Dump3->selectedRow());

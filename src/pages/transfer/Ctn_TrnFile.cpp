@@ -8,6 +8,7 @@
 #include "file/DataFile.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "pages/transfer/TransferTexts.h"
+#include "shell/StatusTexts.h"
 #include "shell/UnitSession.h"
 
 namespace zv {
@@ -52,22 +53,18 @@ QString WriteWhole(QFileDevice& f, const char* data, qint64 size) {
 
 // A record transfer waiting on the unit would merge its record into an image made meanwhile, and
 // a file dialog would hold the transfer's waits under it: the commands are refused until it ends.
-bool Ctn_Trn::RefusedDuringTransfer(const char* command) {
-  if (!shell_.RunningTransfer()) return false;
-  shell_.SetStatus(transfer::NotDuringTransferText(command));
-  return true;
-}
-
 void Ctn_Trn::Btn_TransNew_Action() {
-  if (RefusedDuringTransfer("NEW")) return;
+  const UnitSession session(shell_, TransferKind::Local, status::Refused("NEW"), UnitSession::End::UnblockThenPoll,
+                            UnitSession::Poll::Run);
+  if (!session.held()) return;
   if (!shell_.prompter().confirm(kNewQuestion)) return;
   shell_.DisplayNew();
 }
 
 void Ctn_Trn::Btn_TransOpen_Action() {
-  if (RefusedDuringTransfer("OPEN")) return;
+  const UnitSession session(shell_, TransferKind::Local, status::Refused("OPEN"));
+  if (!session.held()) return;
   Module1& m = shell_.module();
-  const UnitSession session(shell_);
   const QString path = shell_.prompter().openFile(file::kDataFileFilter);
   m.ChkBitError = 0;
   state_.ErrorString.clear();
@@ -104,9 +101,9 @@ void Ctn_Trn::Btn_TransOpen_Action() {
 }
 
 void Ctn_Trn::Btn_TransSave_Action() {
-  if (RefusedDuringTransfer("SAVE")) return;
+  const UnitSession session(shell_, TransferKind::Local, status::Refused("SAVE"));
+  if (!session.held()) return;
   Module1& m = shell_.module();
-  const UnitSession session(shell_);
   file::FileMake(m);
   const QString path = shell_.prompter().saveFile(file::kDataFileFilter, file::kDataFileExtension);
   if (!path.isEmpty()) {

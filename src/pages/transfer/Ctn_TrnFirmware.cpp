@@ -7,6 +7,7 @@
 #include "file/FirmwareFile.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "pages/transfer/TransferTexts.h"
+#include "shell/StatusTexts.h"
 #include "shell/UnitSession.h"
 #include "widgets/Look.h"
 
@@ -28,7 +29,8 @@ constexpr qint64 kFirmwareReadLimit = static_cast<qint64>(file::kFirmwareMaxLine
 }  // namespace
 
 void Ctn_Trn::Btn_TransOpenF_Action() {
-  const UnitSession session(shell_);
+  const UnitSession session(shell_, TransferKind::Local, status::Refused("OPEN"));
+  if (!session.held()) return;
   if (state_.EnBtnOpenF) {
     QString unusable;  // the file read now, when it holds too few or too many lines for an update
     const QString path = shell_.prompter().openFile(file::kFirmwareFileFilter);
@@ -99,12 +101,11 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
   const std::int64_t lastLine = state_.FirmwareLine;
   const std::vector<std::vector<std::uint8_t>> lines(firmware_.begin(),
                                                      firmware_.begin() + static_cast<std::ptrdiff_t>(lastLine + 1));
-  // Held to the end: closing the main window asks first while a firmware update runs.
-  TransferScope scope(shell_, TransferKind::Firmware);
-  if (!scope.held()) return;
+  // Closing the main window asks first until the last line has had its answer.
+  UnitSession session(shell_, TransferKind::Firmware, status::Refused("UPDATE"), UnitSession::End::PollThenUnblock);
+  if (!session.held()) return;
   Module1& m = shell_.module();
   std::unique_ptr<device::HidDevice> unit = device::OpenUnit(shell_.transport());
-  UnitSession session(shell_, UnitSession::End::PollThenUnblock);
   SettlePause(device::kFirmwarePauseMs);
 
   if (!unit || m.ConnectDevice != 1) {
@@ -127,6 +128,7 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
       session.Abandon();  // the program is closing
       return;
     }
+    session.EndTalk();
 
     SettlePause(device::kFirmwareEndPauseMs);
     if (outcome.completed) {

@@ -4,6 +4,8 @@
 #include "pages/transfer/AccessCodes.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "pages/transfer/TransferTexts.h"
+#include "shell/StatusTexts.h"
+#include "shell/UnitSession.h"
 
 namespace zv {
 
@@ -19,7 +21,9 @@ void Ctn_Trn::Btn_TransLogin_Action() {
   // A refused code's message box would hold the transfer's waits under it (a firmware update
   // stalled between two lines), and an accepted one changes the dump choosers and reveals the
   // service values that a running dump sends.
-  if (RefusedDuringTransfer("LOGIN")) return;
+  const UnitSession session(shell_, TransferKind::Local, status::Refused("LOGIN"), UnitSession::End::UnblockThenPoll,
+                            UnitSession::Poll::Run);
+  if (!session.held()) return;
   for (ui::PopupBinding* popup : servicePopups_) popup->refresh();
 
   const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganization, kSettingsApplication);

@@ -47,8 +47,6 @@ QStringList DumpRangeRows(int areaRow) {
 
 QString PercentText(int percent) { return QString::number(percent) + " %"; }
 
-QString NotDuringTransferText(const QString& command) { return command + " refused during a transfer."; }
-
 QString LoadStoppedText(const device::BulkOutcome& outcome) {
   return "Data Load stopped: Zandorvik gave no complete answer at " + StopPlace(outcome) +
          ". The data in the editor has not been changed.";

@@ -23,9 +23,6 @@ QStringList DumpRangeRows(int areaRow);
 // "p %".
 QString PercentText(int percent);
 
-// Status text of a command clicked while a transfer with the unit runs: the click is refused.
-QString NotDuringTransferText(const QString& command);
-
 // Caution texts of a bulk load or dump that stopped at a missing answer. The dump's names the
 // record whose answer was missing, which went out whole but may be incomplete on the unit, and
 // says which records before it were sent and from which record on nothing was sent.

@@ -211,12 +211,18 @@ TEST_F(Bulk, ClosingTheProgramEndsTheLoadWithoutCleanUp) {
 }
 
 TEST_F(Bulk, OnlyOneTransferAtATime) {
-  ASSERT_TRUE(main->BeginTransfer(TransferKind::Record));
-  for (ui::BevelButton* button : {page().Btn_TransLoad, page().Btn_TransDump}) button->click();
-  EXPECT_TRUE(time.pauses().empty());
+  QStringList said;
+  DuringTransfer(TransferKind::Record, [&] {
+    for (ui::BevelButton* button : {page().Btn_TransLoad, page().Btn_TransDump}) {
+      button->click();
+      said << Status();
+    }
+  });
+  EXPECT_EQ(said, QStringList({"LOAD refused during a transfer.", "DUMP refused during a transfer."}));
+  EXPECT_EQ(time.pauses(), std::vector<int>{300});  // the write's own
   EXPECT_TRUE(prompter.shown.empty());
-  EXPECT_TRUE(unit.received().empty());
-  main->EndTransfer();
+  EXPECT_EQ(unit.count(RequestKind::Hold), 1u);
+  EXPECT_EQ(unit.count(RequestKind::RecordRead), 0u);
 }
 
 TEST_F(Bulk, PressesDuringTheLoadAreNotDelivered) {

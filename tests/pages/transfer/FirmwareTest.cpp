@@ -307,35 +307,27 @@ TEST_F(Firmware, MissingAcknowledgementFailsAndSaysWhere) {
   EXPECT_EQ(prompter.texts(Kind::Inform).size(), 1);
 }
 
-// Firmware OPEN still takes clicks during UPDATE's pause; the update sends the file that was read
-// when UPDATE was pressed, and an empty file opened meanwhile never makes an update "complete".
-TEST_F(Firmware, UpdateSendsTheFileReadWhenItWasPressed) {
-  struct Case {
-    const char* what;
-    QByteArray other;
+// Firmware OPEN clicked during UPDATE's pause is refused and says so (its file dialog would hold
+// the update): the update sends the file that was read when UPDATE was pressed.
+TEST_F(Firmware, OpenDuringTheUpdateIsRefusedAndTheFileReadBeforeIsSent) {
+  OpenFirmware(FirmwareFile(3));
+  Connect(1);
+  prompter.shown.clear();
+  QString said;
+  time.onPause = [&](int ms) {
+    if (ms != 500) return;
+    WriteFile(Path("other.zvf"), FirmwareFile(40));
+    prompter.fileAnswers.push_back(Path("other.zvf"));
+    page().Btn_TransOpenF->click();
+    said = Status();
   };
-  const Case cases[] = {{"empty file", QByteArray()}, {"other usable file", FirmwareFile(40)}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    OpenFirmware(FirmwareFile(3));
-    Connect(1);
-    prompter.shown.clear();
-    bool opened = false;
-    time.onPause = [&](int ms) {
-      if (ms != 500 || opened) return;
-      opened = true;
-      WriteFile(Path("other.zvf"), c.other);
-      prompter.fileAnswers.push_back(Path("other.zvf"));
-      page().Btn_TransOpenF->click();
-    };
-    Update();
-    time.onPause = nullptr;
-    ASSERT_TRUE(opened);
-    EXPECT_EQ(Received(), Schedule(3));
-    EXPECT_EQ(prompter.texts(Kind::Inform), QStringList({"Firmware Update completed."}));
-    // Only the empty file's own box: the update did not fail.
-    EXPECT_EQ(prompter.texts(Kind::Caution).size(), c.other.isEmpty() ? 1 : 0);
-  }
+  Update();
+  time.onPause = nullptr;
+  EXPECT_EQ(said, "OPEN refused during a transfer.");
+  EXPECT_TRUE(prompter.texts(Kind::OpenFile).isEmpty());
+  EXPECT_EQ(Received(), Schedule(3));
+  EXPECT_EQ(prompter.texts(Kind::Inform), QStringList({"Firmware Update completed."}));
+  EXPECT_TRUE(prompter.texts(Kind::Caution).isEmpty());
 }
 
 TEST_F(Firmware, NothingHappensWithoutAUsableFile) {
@@ -387,39 +379,68 @@ TEST_F(Firmware, UpdateGoesOnlyToTheIdentifiedUnit) {
   EXPECT_EQ(unit.count(RequestKind::FirmwareLine), 3u);
 }
 
-TEST_F(Firmware, ClosingTheWindowDuringAnUpdateAsksFirst) {
-  for (bool closeAnyway : {false, true}) {
-    SCOPED_TRACE(closeAnyway);
-    OpenFirmware(FirmwareFile(50));
+// Closing the window during an update asks first, and the question waits for no one: the update
+// goes on while it is open, however long the user takes. Cancel lets it finish, the whole file
+// sent; Close stops it at the next line, as closing does; an update that ends first takes its
+// question with it. A second close while the question is open asks nothing more.
+TEST_F(Firmware, TheCloseQuestionDuringAnUpdateHoldsNothing) {
+  enum class Answer { Cancel, None, Close };
+  constexpr std::int64_t kLines = 60;
+  prompter.whileOpen = [this](const ScriptedPrompter::Shown&) { time.advance(5000); };  // a slow user
+  for (Answer answer : {Answer::Cancel, Answer::None, Answer::Close}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    OpenFirmware(FirmwareFile(kLines));
     Connect(1);
     prompter.shown.clear();
-    prompter.confirmAnswers = {true, closeAnyway};
-    bool accepted = false;
-    std::optional<TransferKind> running;
-    const int turnsBefore = time.yields();
-    time.onYield = [&, turnsBefore](int turn) {
-      if (turn != turnsBefore + 5) return;
-      running = main->RunningTransfer();
-      QCloseEvent close;
-      QCoreApplication::sendEvent(main.get(), &close);
-      accepted = close.isAccepted();
+    std::size_t linesWhenAnswered = 0;
+    const int start = time.yields();
+    time.onYield = [&, start](int turn) {
+      if (turn == start + 5 || turn == start + 10) main->close();
+      if (turn == start + 20 && answer != Answer::None) {
+        EXPECT_EQ(prompter.openQuestions(), 1);
+        linesWhenAnswered = unit.count(RequestKind::FirmwareLine);
+        prompter.answerQuestion(answer == Answer::Close);
+      }
     };
     Update();
     time.onYield = nullptr;
-    EXPECT_EQ(running, TransferKind::Firmware);
-    EXPECT_EQ(prompter.texts(Kind::Confirm).size(), 2);
-    EXPECT_EQ(accepted, closeAnyway);
-    EXPECT_EQ(m().ForceQuit, closeAnyway ? 1 : 0);
-    if (closeAnyway) {
-      EXPECT_EQ(unit.count(RequestKind::FirmwareLine), 5u);
+
+    const QStringList asked = prompter.texts(Kind::Confirm);
+    ASSERT_EQ(asked.size(), 2);  // "Start Updating." and the one close question
+    EXPECT_TRUE(asked[1].endsWith("Close anyway?"));
+    EXPECT_FALSE(prompter.shown[1].waited);
+    EXPECT_TRUE(prompter.shown[1].cancelIsDefault);
+    EXPECT_EQ(prompter.openQuestions(), 0);
+    EXPECT_LE(unit.longestGapMs(), device::kShortWaitMs) << "the update waited on the question";
+    if (answer == Answer::Close) {
+      EXPECT_EQ(m().ForceQuit, 1);
+      // The line under way when the user answered goes out; none after it.
+      EXPECT_EQ(unit.count(RequestKind::FirmwareLine), linesWhenAnswered + 1);
+      EXPECT_LT(linesWhenAnswered, static_cast<std::size_t>(kLines));
       EXPECT_TRUE(prompter.texts(Kind::Inform).isEmpty());
-      EXPECT_TRUE(PageBlocked());
+      EXPECT_FALSE(main->isVisible());
     } else {
-      EXPECT_EQ(unit.count(RequestKind::FirmwareLine), 50u);
+      EXPECT_EQ(m().ForceQuit, 0);
+      EXPECT_EQ(unit.count(RequestKind::FirmwareLine), static_cast<std::size_t>(kLines));
       EXPECT_EQ(prompter.texts(Kind::Inform), QStringList({"Firmware Update completed."}));
+      EXPECT_TRUE(main->isVisible());
       EXPECT_TRUE(PageUnblocked());
     }
   }
+}
+
+// Closing during any other transfer asks nothing: the transfer ends at its next record.
+TEST_F(Firmware, ClosingDuringALoadAsksNothing) {
+  Connect(2);
+  time.onYield = [this](int turn) {
+    if (turn == 10) main->close();
+  };
+  page().Btn_TransLoad->click();
+  time.onYield = nullptr;
+  EXPECT_EQ(m().ForceQuit, 1);
+  EXPECT_LT(unit.count(RequestKind::RecordRead), 10u);
+  EXPECT_TRUE(prompter.texts(Kind::Confirm).filter("Close anyway?").isEmpty());
+  EXPECT_FALSE(main->isVisible());
 }
 
 }  // namespace

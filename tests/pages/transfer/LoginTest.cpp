@@ -133,16 +133,17 @@ TEST_F(Login, ReturnInTheFieldPressesLogin) {
 TEST_F(Login, RefusedWhileATransferRunsAndSaysSo) {
   for (TransferKind kind : {TransferKind::Record, TransferKind::BulkLoad, TransferKind::Dump, TransferKind::Firmware}) {
     SCOPED_TRACE(static_cast<int>(kind));
-    ASSERT_TRUE(main->BeginTransfer(kind));
-    for (const char* text : {kServiceCode, "wrong"}) {
-      page().Tf_TransPassword->setText(text);
-      QTest::mouseClick(page().Btn_TransLogin, Qt::LeftButton);
-      EXPECT_EQ(Status(), "LOGIN refused during a transfer.");
-    }
-    main->EndTransfer();
+    prompter.shown.clear();
+    DuringTransfer(kind, [&] {
+      for (const char* text : {kServiceCode, "wrong"}) {
+        page().Tf_TransPassword->setText(text);
+        QTest::mouseClick(page().Btn_TransLogin, Qt::LeftButton);
+        EXPECT_EQ(Status(), "LOGIN refused during a transfer.");
+      }
+    });
     EXPECT_EQ(m().Admin, 0);
     EXPECT_TRUE(ServiceHidden());
-    EXPECT_TRUE(prompter.shown.empty());
+    EXPECT_TRUE(prompter.texts(Kind::Caution).filter("password").isEmpty());
     EXPECT_EQ(page().Dcb_TransSerial1->count(), 0);
     EXPECT_EQ(page().Dcb_Dump1->count(), 6);
   }

@@ -11,10 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "file/DataFile.h"
+#include "model/ImageAreas.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "support_ui/WindowFixture.h"
@@ -121,6 +123,35 @@ class TransferFixture : public WindowFixture {
     WriteFile(Path(name), bytes);
     prompter.fileAnswers.push_back(Path(name));
     page().Btn_TransOpenF->click();
+  }
+
+  // Runs a real transfer of `kind` to its end and `during` once inside it, at its first pause or
+  // turn, as a user's act while it runs: the write of preset 1, LOAD, DUMP of all data, or UPDATE
+  // of a short firmware file (the unit in update mode for that one, else in normal mode).
+  void DuringTransfer(TransferKind kind, const std::function<void()>& during) {
+    if (kind == TransferKind::Firmware) {
+      OpenFirmware(FirmwareFile(20, true));
+    } else {
+      Connect(2);
+    }
+    bool done = false;
+    const auto once = [&] {
+      if (done) return;
+      done = true;
+      during();
+    };
+    time.onPause = [&](int) { once(); };
+    time.onYield = [&](int) { once(); };
+    switch (kind) {
+      case TransferKind::Record: main->DeviceWrite(AreaPst, 0); break;
+      case TransferKind::BulkLoad: page().Btn_TransLoad->click(); break;
+      case TransferKind::Dump: page().Btn_TransDump->click(); break;
+      case TransferKind::Firmware: page().Btn_TransUpdate->click(); break;
+      case TransferKind::Local: break;
+    }
+    time.onPause = nullptr;
+    time.onYield = nullptr;
+    EXPECT_TRUE(done) << "the transfer never yielded";
   }
 
   QTemporaryDir dir;
