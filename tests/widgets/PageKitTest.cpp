@@ -227,6 +227,36 @@ TEST(PageLayout, HintsFollowThePointerWhenAMenuOrADialogCloses) {
   QCursor::setPos(cursorBefore);
 }
 
+// A page disabled or enabled under a resting pointer (a transfer begins or ends): the help line
+// shows the hint of the control under the pointer, whatever Enter and Leave events came before.
+TEST(PageLayout, HintsFollowThePointerWhenAPageIsDisabledOrEnabled) {
+  QWidget window;
+  window.resize(600, 400);
+  auto* panel = new PagePanel(&window);
+  panel->setGeometry(0, 0, 600, 400);
+  auto* page = new SmallPage;
+  page->resize(600, 400);
+  // clang-format off
+  static const LayoutRow<SmallPage> kRows[] = {
+    {ZV_CONTROL(Ovl_Sw1),   nullptr, {20, 20, 40, 40},    "", {},       Look::Plain, nullptr, false, "Switch one."},
+    {ZV_CONTROL(Lbx_Items), nullptr, {200, 20, 200, 90},  "", Data(14), Look::Plain, nullptr, false, "Pick one."},
+  };
+  // clang-format on
+  QString line;
+  BuildPage(*page, kRows, [&line](const QString& text) { line = text; });
+  panel->addPage(page, 0, 0);
+  window.show();
+  const QPoint cursorBefore = QCursor::pos();
+  for (bool enable : {false, true}) {
+    QCursor::setPos(page->Ovl_Sw1->mapToGlobal(QPoint(20, 20)));
+    test::PointerEnters(page->Lbx_Items);  // the list's hint stays up as the pointer moves on
+    ASSERT_EQ(line, "Pick one.");
+    page->setEnabled(enable);
+    EXPECT_EQ(line, "Switch one.") << (enable ? "enabled" : "disabled");
+  }
+  QCursor::setPos(cursorBefore);
+}
+
 TEST(PageLayout, CaptionsGrowToTheirFontsHeightKeepingTheirMiddleLine) {
   SmallPage page;
   static const LayoutRow<SmallPage> kRows[] = {

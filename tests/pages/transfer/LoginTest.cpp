@@ -1,9 +1,11 @@
 // The login with codes from a settings file, the service values and the DATA button.
+#include <QApplication>
 #include <QSettings>
 #include <QTest>
 
 #include "TransferFixture.h"
 #include "pages/transfer/AccessCodes.h"
+#include "support_ui/Drive.h"
 
 namespace zv::test {
 namespace {
@@ -168,6 +170,30 @@ TEST_F(Login, RefusedDuringALoadWithoutStoppingIt) {
   EXPECT_EQ(prompter.texts(Kind::Inform), QStringList({"Data Load completed."}));
   EXPECT_EQ(m().Admin, 0);
   EXPECT_TRUE(ServiceHidden());
+}
+
+// The password field's own edit menu opens nowhere while LOAD, DUMP or UPDATE talks to the unit: a
+// right-click there is refused and said, and the transfer goes on to its end without a gap.
+TEST_F(Login, ThePasswordFieldsMenuIsRefusedDuringATransfer) {
+  const std::pair<TransferKind, const char*> kinds[] = {{TransferKind::BulkLoad, "Data Load completed."},
+                                                        {TransferKind::Dump, "Data Dump completed."},
+                                                        {TransferKind::Firmware, "Firmware Update completed."}};
+  for (const auto& [kind, completed] : kinds) {
+    SCOPED_TRACE(completed);
+    prompter.shown.clear();
+    QWidget* popup = nullptr;
+    QString said;
+    DuringTransfer(kind, [&] {
+      RightClick(page().Tf_TransPassword);
+      popup = QApplication::activePopupWidget();
+      if (popup) popup->close();
+      said = Status();
+    });
+    EXPECT_EQ(popup, nullptr);
+    EXPECT_EQ(said, "Menu refused during a transfer.");
+    EXPECT_EQ(prompter.texts(Kind::Inform), QStringList({completed}));
+    EXPECT_LE(unit.longestGapMs(), device::kSettlePauseMs + device::kLongWaitMs);
+  }
 }
 
 TEST_F(Login, ServicePopupsWriteTheServiceBlock) {

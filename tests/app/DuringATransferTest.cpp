@@ -1,0 +1,116 @@
+// What the user opens while a transfer talks to the unit never holds it: a transfer yields to the
+// window's event loop, and a menu, question, dialog or drag started there would run an event loop
+// of its own, the transfer waiting under it with the unit held. Inside a transfer's yield a
+// right-click opens no menu, a question is refused, and a box shows without waiting; each says so.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "device/Link.h"
+#include "model/ImageAreas.h"
+#include "pages/global/Ctn_Glb.h"
+#include "pages/preset/Ctn_Pst.h"
+#include "pages/switch/Ctn_Sw.h"
+#include "support_ui/Drive.h"
+#include "support_ui/WindowFixture.h"
+
+namespace zv::test {
+namespace {
+
+using Kind = ScriptedPrompter::Kind;
+
+// The longest gap the transfers' own pauses and waits leave between two requests.
+constexpr std::int64_t kOwnGapMs = device::kSettlePauseMs + device::kLongWaitMs;
+// How long the user here takes over any box, menu or dialog that waits for an answer.
+constexpr int kUserMs = 5000;
+
+class DuringATransfer : public WindowFixture {
+ protected:
+  DuringATransfer() {
+    prompter.whileOpen = [this](const ScriptedPrompter::Shown&) { time.advance(kUserMs); };
+    Connect(2);
+  }
+
+  // The write of switch 1 of page 1 from its oval's menu: the unit's page titles are read, then the
+  // switch record and the page titles are written within one hold. `during` runs once, in the
+  // pause before the page-title write, while the unit is held.
+  void WriteSwitchWhile(const std::function<void()>& during) {
+    main->Btn_MainSw->click();
+    Ctn_Sw& switches = PageOf<Ctn_Sw>();
+    bool done = false;
+    time.onPause = [&](int) {
+      if (done || !unit.held()) return;
+      done = true;
+      during();
+    };
+    prompter.menuAnswers.push_back("Write to Zandorvik");
+    QTest::mousePress(switches.SelOvl_SwSw[0], Qt::RightButton);
+    RightClick(switches.SelOvl_SwSw[0]);
+    time.onPause = nullptr;
+    ASSERT_TRUE(done) << "the write never paused with the unit held";
+  }
+};
+
+// On the preset page, while a switch write holds the unit: a right-click on the preset list opens
+// no menu, the routing DEFAULT question is not asked, and the write goes on without a gap.
+TEST_F(DuringATransfer, AMenuOrQuestionOnAnotherPageIsRefusedAndTheWriteGoesOn) {
+  unit.memory().DataPgTtl.fill(' ');
+  m().DataSw[0][0] = 0x2A;
+  Ctn_Pst& presets = PageOf<Ctn_Pst>();
+  const auto routing = std::make_unique<DeviceImage>(m().image());
+  QStringList said;
+  WriteSwitchWhile([&] {
+    main->Btn_MainPst->click();
+    prompter.menuAnswers.push_back("Read from Zandorvik");
+    RightClickRow(presets.Lbx_PstPst, 4);
+    said << main->Status();
+    presets.Btn_PstRtDefault->click();
+    said << main->Status();
+  });
+
+  EXPECT_EQ(said, QStringList({"Menu refused during a transfer.", "Not done: a transfer is running."}));
+  EXPECT_EQ(prompter.texts(Kind::Menu).size(), 1) << "only the switch's own menu opened";
+  EXPECT_TRUE(prompter.texts(Kind::Confirm).isEmpty());
+  EXPECT_LE(unit.longestGapMs(), kOwnGapMs) << "the write waited on the user";
+  EXPECT_FALSE(unit.held());
+  EXPECT_EQ(unit.memory().DataSw[0][0], 0x2A) << "the switch went out";
+  EXPECT_EQ(unit.count(RequestKind::RecordRead), 1u) << "the page titles' read only";
+  EXPECT_EQ(unit.count(RequestKind::Recall), 0u);
+  EXPECT_TRUE(m().DataPst == routing->DataPst) << "no preset was read or set to its routing default";
+  EXPECT_EQ(main->Status(), "Writing completed.");
+}
+
+// A box a page shows during the write (a SysEx byte typed wrong on the global page) shows at once
+// and waits for no one; the write does not wait on it.
+TEST_F(DuringATransfer, ABoxShowsWithoutWaiting) {
+  Ctn_Glb& global = PageOf<Ctn_Glb>();
+  WriteSwitchWhile([&] {
+    main->Btn_MainGlb->click();
+    global.Lbx_GlbSys->editCell(2, 5);
+    auto* editor = global.Lbx_GlbSys->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "0a");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the delegate ends the edit through a posted call
+  });
+  ASSERT_EQ(prompter.texts(Kind::Caution), QStringList({"Invalid number."}));
+  EXPECT_FALSE(prompter.shown.back().waited);
+  EXPECT_LE(unit.longestGapMs(), kOwnGapMs);
+  EXPECT_FALSE(unit.held());
+}
+
+// The transfer's own questions and boxes, asked between its yields, wait for their answer as ever.
+TEST_F(DuringATransfer, TheTransfersOwnBoxesStillWait) {
+  main->Btn_MainTrn->click();
+  unit.addFault(match::ReadChunk(AreaSng, 3, 0), Fault::Silent);
+  QTest::mouseClick(main->findChild<QWidget*>("Btn_TransLoad"), Qt::LeftButton);
+  ASSERT_EQ(prompter.texts(Kind::Confirm), QStringList({"Load all data from Zandorvik."}));
+  ASSERT_EQ(prompter.texts(Kind::Caution).size(), 1);
+  for (const ScriptedPrompter::Shown& shown : prompter.shown) EXPECT_TRUE(shown.waited) << shown.text.toStdString();
+}
+
+}  // namespace
+}  // namespace zv::test
