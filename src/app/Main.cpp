@@ -239,10 +239,8 @@ void Main::StartConnectTimer() {
   if (pollStops_ > 0 && --pollStops_ == 0) Tmr_Connect->start();
 }
 
-void Main::ResetConnect() {
-  module_->ConnectDeviceOld = 3;
-  if (pollStops_ == 0) Tmr_Connect->start();
-}
+// The poll runs whenever no session holds it stopped, so only the text is due again.
+void Main::ResetConnect() { module_->ConnectDeviceOld = 3; }
 
 bool Main::BeginTransfer(TransferKind kind) {
   if (transfer_ || kind == TransferKind::Local) return false;

@@ -55,8 +55,8 @@ class IShell {
   virtual void SetLamp(QRgb colour) = 0;             // Rr_Connect fill
   virtual void EnBtnRr(std::int64_t b) = 0;          // 0 disables the page-button bar
 
-  // ConnectDeviceOld := 3, so that the next poll writes the connection text again; the poll runs
-  // again unless a UnitSession holds it stopped (it then runs when the session ends).
+  // ConnectDeviceOld := 3, so that the next poll writes the connection text again. (The poll itself
+  // runs whenever no UnitSession holds it stopped.)
   virtual void ResetConnect() = 0;
   // The transfer holding the slot, if any (UnitSession takes and frees it).
   virtual std::optional<TransferKind> RunningTransfer() const = 0;
