@@ -1,5 +1,5 @@
-// The editor as main() starts it: the staged start-up on a shown window, with the event loop
-// running, then driven only through the window, as a user's pointer and keys reach it.
+// The editor as main() starts it: the dark look, the staged start-up on a shown window, then driven
+// only through the window, as a user's pointer and keys reach it.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -13,16 +13,13 @@
 #include <vector>
 
 #include "app/Ctn_Open.h"
-#include "app/Main.h"
 #include "pages/global/Ctn_Glb.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/transfer/AccessCodes.h"
 #include "pages/transfer/Ctn_Trn.h"
-#include "support/FakeTime.h"
-#include "support/UnitEmulator.h"
-#include "support_ui/ScriptedPrompter.h"
+#include "support_ui/WindowFixture.h"
 
 namespace zv::test {
 namespace {
@@ -33,30 +30,23 @@ const char* const kHeader[] = {"Rr_Btn",       "Btn_MainPst", "Btn_MainSs", "Btn
                                "Btn_MainTrn",  "Rr_Connect",  "Lbl_Status", "Lbl_percent", "Rr_Progress",
                                "ProgressBar1", "Unit_Logo",   "Cvs_sec",    "Lbl_Help"};
 
-class AsStarted : public ::testing::Test {
+// The window stops on its start page: the first test is about that page; the others run it to
+// its end themselves.
+class AsStarted : public WindowFixture {
  protected:
-  AsStarted() : unit(&time), window(unit, time, &prompter, Main::Startup::Staged) {
-    window.show();
-    for (int i = 0; i < 1000 && !window.PagesBuilt(); ++i) QCoreApplication::processEvents();
-  }
+  AsStarted() : WindowFixture(AtStartPage{}) {}
 
-  // The start page's wheel turns its thirty ticks through its own timer, without the 100 ms waits.
-  void FinishStartPage() {
-    window.Tmr_Open->setInterval(0);
-    for (int i = 0; i < 1000 && window.Tmr_Open->isActive(); ++i) QCoreApplication::processEvents();
-  }
-
-  QWidget* Control(const char* name) { return window.findChild<QWidget*>(name); }
-  QPoint Centre(const QWidget* control) { return control->mapTo(&window, control->rect().center()); }
+  QWidget* Control(const char* name) { return main->findChild<QWidget*>(name); }
+  QPoint Centre(const QWidget* control) { return control->mapTo(main.get(), control->rect().center()); }
 
   // Some point of the control's place finds the control, or a part of it, as the window's topmost
   // widget there: the pointer can reach it.
   bool Reachable(const QWidget* control) {
-    const QRect place(control->mapTo(&window, QPoint(0, 0)), control->size());
-    const QRect area = place.intersected(window.rect());
+    const QRect place(control->mapTo(main.get(), QPoint(0, 0)), control->size());
+    const QRect area = place.intersected(main->rect());
     for (int y = area.top(); y <= area.bottom(); y += 2) {
       for (int x = area.left(); x <= area.right(); x += 2) {
-        const QWidget* found = window.childAt(x, y);
+        const QWidget* found = main->childAt(x, y);
         if (found == control || control->isAncestorOf(found)) return true;
       }
     }
@@ -87,41 +77,36 @@ class AsStarted : public ::testing::Test {
   // The pointer, moved to a point of the window; the window system tells the controls it enters
   // and leaves.
   void MovePointer(QPoint to) {
-    QTest::mouseMove(window.windowHandle(), to);
+    QTest::mouseMove(main->windowHandle(), to);
     QCoreApplication::processEvents();
   }
-  void Click(const QWidget* control) { QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, Centre(control)); }
-
-  FakeTime time;
-  UnitEmulator unit;
-  ScriptedPrompter prompter;
-  Main window;
+  void Click(const QWidget* control) { QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, Centre(control)); }
 };
 
 TEST_F(AsStarted, TheStartPageShowsWithWhatItLeavesOfTheHeader) {
-  ASSERT_TRUE(window.PagesBuilt());
-  EXPECT_EQ(window.Pnl_Main->selectedIndex(), 5);
-  ExpectShownAndReachable(window.Ctn_Open1->Trevalo_Logo());
+  ASSERT_TRUE(main->PagesBuilt());
+  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 5);
+  ExpectShownAndReachable(main->Ctn_Open1->Trevalo_Logo());
   for (const char* name : kHeaderOnStartPage) ExpectShownAndReachable(Control(name));
   for (const char* name : {"Rr_Btn", "Rr_Connect", "Rr_Progress", "ProgressBar1", "Lbl_Status"})
     EXPECT_FALSE(Control(name)->isVisible()) << name;
-  EXPECT_EQ(window.Lbl_percent->text(), "");
-  EXPECT_EQ(window.Lbl_Help->text(), "");
+  EXPECT_EQ(main->Lbl_percent->text(), "");
+  EXPECT_EQ(main->Lbl_Help->text(), "");
 }
 
 TEST_F(AsStarted, AfterTheWheelTheWholeHeaderAndEveryPageShowAndCanBeReached) {
   FinishStartPage();
-  ASSERT_FALSE(window.Tmr_Open->isActive());
-  EXPECT_EQ(window.Pnl_Main->selectedIndex(), 1);
+  ASSERT_FALSE(main->Tmr_Open->isActive());
+  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 1);
   for (const char* name : kHeader) ExpectShownAndReachable(Control(name));
-  EXPECT_FALSE(window.Unit_Logo->picture().isNull());
-  ExpectPageShownAndReachable(window.Ctn_Pst1);
+  EXPECT_FALSE(main->Unit_Logo->picture().isNull());
+  ExpectPageShownAndReachable(main->Ctn_Pst1);
 
-  const std::pair<QWidget*, QWidget*> pages[] = {{window.Btn_MainSs, window.Ctn_Ss1},
-                                                 {window.Btn_MainSw, window.Ctn_Sw1},
-                                                 {window.Btn_MainGlb, window.Ctn_Glb1},
-                                                 {window.Btn_MainTrn, window.Ctn_Trn1},
-                                                 {window.Btn_MainPst, window.Ctn_Pst1}};
+  const std::pair<QWidget*, QWidget*> pages[] = {{main->Btn_MainSs, main->Ctn_Ss1},
+                                                 {main->Btn_MainSw, main->Ctn_Sw1},
+                                                 {main->Btn_MainGlb, main->Ctn_Glb1},
+                                                 {main->Btn_MainTrn, main->Ctn_Trn1},
+                                                 {main->Btn_MainPst, main->Ctn_Pst1}};
   for (const auto& [button, page] : pages) {
     Click(button);
     ExpectPageShownAndReachable(page);
@@ -140,12 +125,12 @@ TEST_F(AsStarted, TheServiceWindowIsReachedThroughTheLogin) {
     settings.setValue(transfer::AccessCodes::kServiceKey, transfer::AccessDigest::Make("2468", salt, 500).ToString());
   }
   FinishStartPage();
-  Ctn_Trn& page = *window.Ctn_Trn1;
-  Click(window.Btn_MainTrn);
-  ASSERT_EQ(window.Pnl_Main->selectedIndex(), 0);
+  Ctn_Trn& page = *main->Ctn_Trn1;
+  Click(main->Btn_MainTrn);
+  ASSERT_EQ(main->Pnl_Main->selectedIndex(), 0);
   EXPECT_FALSE(page.Rr_Trans5->isVisible());
 
-  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, Centre(window.Cvs_sec));
+  QTest::mouseDClick(main->windowHandle(), Qt::LeftButton, {}, Centre(main->Cvs_sec));
   QCoreApplication::processEvents();
   ExpectShownAndReachable(page.Rr_Trans5);
   ExpectShownAndReachable(page.Llb_TransBg5);
@@ -159,10 +144,10 @@ TEST_F(AsStarted, TheServiceWindowIsReachedThroughTheLogin) {
   Click(page.Btn_TransLogin);
   EXPECT_TRUE(prompter.shown.empty());
   ExpectShownAndReachable(page.Btn_TransData);
-  EXPECT_EQ(window.ServiceWindow(), nullptr);
+  EXPECT_EQ(main->ServiceWindow(), nullptr);
   Click(page.Btn_TransData);
-  ASSERT_NE(window.ServiceWindow(), nullptr);
-  EXPECT_TRUE(window.ServiceWindow()->isVisible());
+  ASSERT_NE(main->ServiceWindow(), nullptr);
+  EXPECT_TRUE(main->ServiceWindow()->isVisible());
 }
 
 // Every control whose row has a hint shows its sentence on the help line while the pointer is
@@ -210,25 +195,25 @@ TEST_F(AsStarted, HoveringAControlShowsItsHintAndLeavingClearsIt) {
 
   FinishStartPage();
   const QPoint noHint(5, 400);  // the page panel's margin beside the page
-  ASSERT_EQ(window.childAt(noHint), window.Pnl_Main);
+  ASSERT_EQ(main->childAt(noHint), main->Pnl_Main);
   for (const Hint& h : hints) {
     SCOPED_TRACE(h.control);
-    Click(window.tables().SelBtn_Mn[static_cast<std::size_t>(h.page)]);
+    Click(main->tables().SelBtn_Mn[static_cast<std::size_t>(h.page)]);
     MovePointer(noHint);
     QWidget* control = Control(h.control);
     ASSERT_NE(control, nullptr);
     ASSERT_TRUE(control->isVisible());
     MovePointer(Centre(control));
-    EXPECT_EQ(window.Lbl_Help->text(), h.sentence);
+    EXPECT_EQ(main->Lbl_Help->text(), h.sentence);
     MovePointer(noHint);
-    EXPECT_EQ(window.Lbl_Help->text(), "");
+    EXPECT_EQ(main->Lbl_Help->text(), "");
   }
 
   // Going on from a control with a hint to one without clears the line too.
-  Click(window.Btn_MainPst);
-  MovePointer(Centre(window.Ctn_Pst1->Txf_PstPstTtl));
-  MovePointer(Centre(window.Ctn_Pst1->Dcb_PstBpm));
-  EXPECT_EQ(window.Lbl_Help->text(), "");
+  Click(main->Btn_MainPst);
+  MovePointer(Centre(main->Ctn_Pst1->Txf_PstPstTtl));
+  MovePointer(Centre(main->Ctn_Pst1->Dcb_PstBpm));
+  EXPECT_EQ(main->Lbl_Help->text(), "");
 }
 
 }  // namespace

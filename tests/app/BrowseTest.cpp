@@ -11,16 +11,14 @@
 #include <memory>
 #include <random>
 
-#include "app/Main.h"
 #include "file/DataFile.h"
 #include "pages/global/Ctn_Glb.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/transfer/Ctn_Trn.h"
-#include "support/FakeTime.h"
-#include "support/UnitEmulator.h"
-#include "support_ui/ScriptedPrompter.h"
+#include "support_ui/Drive.h"
+#include "support_ui/WindowFixture.h"
 #include "widgets/ListBox.h"
 
 namespace zv::test {
@@ -53,24 +51,10 @@ std::unique_ptr<DeviceImage> RandomImage(std::uint32_t seed) {
   return image;
 }
 
-class Browse : public ::testing::Test {
+class Browse : public WindowFixture {
  protected:
-  // Started as main() starts the editor: the staged start-up on a shown window, then the start
-  // page's wheel run to its end.
-  Browse() : unit(&time), window(unit, time, &prompter, Main::Startup::Staged) {
-    window.show();
-    for (int i = 0; i < 1000 && !window.PagesBuilt(); ++i) QCoreApplication::processEvents();
-    window.Tmr_Open->setInterval(0);
-    for (int i = 0; i < 1000 && window.Tmr_Open->isActive(); ++i) QCoreApplication::processEvents();
-  }
-
-  QPoint Centre(const QWidget* control) { return control->mapTo(&window, control->rect().center()); }
-  void Click(const QWidget* control) { QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, Centre(control)); }
-  void ClickRow(ui::ListBox* list, int row) {
-    const QModelIndex index = list->model()->index(row, 0);
-    list->scrollTo(index);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-  }
+  QPoint Centre(const QWidget* control) { return control->mapTo(main.get(), control->rect().center()); }
+  void Click(const QWidget* control) { QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, Centre(control)); }
 
   QString Write(const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
@@ -80,22 +64,22 @@ class Browse : public ::testing::Test {
     return path;
   }
   void Open(const QString& path) {
-    Click(window.Btn_MainTrn);
+    Click(main->Btn_MainTrn);
     prompter.fileAnswers.push_back(path);
-    Click(window.Ctn_Trn1->Btn_TransOpen);
+    Click(main->Ctn_Trn1->Btn_TransOpen);
   }
   QByteArray Save(const QString& name) {
     const QString path = dir.filePath(name);
-    Click(window.Btn_MainTrn);
+    Click(main->Btn_MainTrn);
     prompter.fileAnswers.push_back(path);
-    Click(window.Ctn_Trn1->Btn_TransSave);
+    Click(main->Ctn_Trn1->Btn_TransSave);
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
   QByteArray FileOf(const DeviceImage& image) {
     auto source = std::make_unique<Module1>();
     source->image() = image;
-    source->Version = window.module().Version;
+    source->Version = main->module().Version;
     file::FileMake(*source);
     return QByteArray(reinterpret_cast<const char*>(source->BufferOut.data()), static_cast<qsizetype>(file::kFileSize));
   }
@@ -105,18 +89,14 @@ class Browse : public ::testing::Test {
   void BrowseSwitches();
   void BrowseGlobal();
 
-  FakeTime time;
-  UnitEmulator unit;
-  ScriptedPrompter prompter;
-  Main window;
   QTemporaryDir dir;
 };
 
 // Every preset by the list's keys; on the way the IA pages, the hold sets, the MIDI messages and
 // the keys in the title field.
 void Browse::BrowsePresets() {
-  Ctn_Pst& pst = *window.Ctn_Pst1;
-  Click(window.Btn_MainPst);
+  Ctn_Pst& pst = *main->Ctn_Pst1;
+  Click(main->Btn_MainPst);
   ClickRow(pst.Lbx_PstPst, 0);
   for (int step = 0; pst.Lbx_PstPst->selectedRow() < 900 && step < 1000; ++step) {
     if (step % 7 == 0) {
@@ -136,8 +116,8 @@ void Browse::BrowsePresets() {
 
 // Songs and setlists page by page of their lists, with their entries, positions and title keys.
 void Browse::BrowseSongs() {
-  Ctn_Ss& ss = *window.Ctn_Ss1;
-  Click(window.Btn_MainSs);
+  Ctn_Ss& ss = *main->Ctn_Ss1;
+  Click(main->Btn_MainSs);
   const auto through = [&](ui::ListBox* list, ui::ListBox* items, ui::TitleField* title) {
     ClickRow(list, 0);
     for (int step = 0; list->selectedRow() < list->rowCount() - 1 && step < 1000; ++step) {
@@ -159,8 +139,8 @@ void Browse::BrowseSongs() {
 // keyboard (the Return's release landing in the title field, as after a popup closes) and its audio
 // entries and MIDI messages are stepped through.
 void Browse::BrowseSwitches() {
-  Ctn_Sw& sw = *window.Ctn_Sw1;
-  Click(window.Btn_MainSw);
+  Ctn_Sw& sw = *main->Ctn_Sw1;
+  Click(main->Btn_MainSw);
   for (int page = 0; page < 8; ++page) {
     Click(sw.TxF_SwPgTtl);
     for (Qt::Key key : {Qt::Key_End, Qt::Key_Left, Qt::Key_Return}) QTest::keyClick(sw.TxF_SwPgTtl, key);
@@ -183,8 +163,8 @@ void Browse::BrowseSwitches() {
 
 // The global page's lists row by row.
 void Browse::BrowseGlobal() {
-  Ctn_Glb& glb = *window.Ctn_Glb1;
-  Click(window.Btn_MainGlb);
+  Ctn_Glb& glb = *main->Ctn_Glb1;
+  Click(main->Btn_MainGlb);
   for (ui::ListBox* list : glb.findChildren<ui::ListBox*>()) {
     if (!list->isVisible() || !list->isEnabled()) continue;
     for (int row = 0; row < list->rowCount(); row += 3) ClickRow(list, row);
@@ -209,7 +189,7 @@ TEST_F(Browse, AnOpenedFileBrowsedOnEveryPageIsSavedAsItWasOpened) {
     BrowseSongs();
     BrowseSwitches();
     BrowseGlobal();
-    Click(window.Btn_MainTrn);
+    Click(main->Btn_MainTrn);
 
     const QByteArray browsed = Save("browsed.zvd");
     ASSERT_EQ(browsed.size(), opened.size());

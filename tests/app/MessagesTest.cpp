@@ -73,6 +73,7 @@ TEST_F(Messages, AReadRefusedDuringAnotherReadIsToldOnTheStatusLineWithoutABox) 
   prompter.menuAnswers.push_back("Read from Zandorvik");
   QTest::mousePress(switches.SelOvl_SwSw[0], Qt::RightButton);
   RightClick(switches.SelOvl_SwSw[0]);
+  QTest::mouseRelease(switches.SelOvl_SwSw[0], Qt::RightButton);
   time.onYield = nullptr;
 
   ASSERT_TRUE(tried);

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
 
-#include "MainFixture.h"
+#include "pages/preset/Ctn_Pst.h"
 #include "shell/RecordCommands.h"
 #include "shell/StatusTexts.h"
 #include "support_ui/Drive.h"
+#include "support_ui/ServiceLogin.h"
+#include "support_ui/WindowFixture.h"
 
 namespace zv::test {
 namespace {
@@ -62,12 +66,11 @@ TEST(RecordOperationText, EachTransferSaysWhatWasAndWasNotReadOrSent) {
   for (const Case& c : cases) EXPECT_EQ(TransferLine(c.write, c.area, c.record, c.outcome), c.line);
 }
 
-class RecordStatus : public MainFixture {};
+class RecordStatus : public WindowFixture {};
 
 // Every text the record commands and the record transfers put on the status line shows whole, in
 // the installed font, without reaching the login area.
 TEST_F(RecordStatus, EveryStatusTextShowsWhole) {
-  main->show();
   QStringList texts{"Not Connected"};
   for (const char* text : status::kRecordTexts) texts << text;
   for (const QString& text : texts) {
@@ -82,13 +85,18 @@ TEST_F(RecordStatus, EveryStatusTextShowsWhole) {
 // A record transfer disables the service window, whose byte edits could land in the record on its
 // way; it is usable again at the end.
 TEST_F(RecordStatus, TheServiceWindowWaitsForARecordTransfer) {
-  main->ShowServiceWindow();
+  QTemporaryDir settings;
+  OpenServiceWindow(*main, settings.path());
   ASSERT_NE(main->ServiceWindow(), nullptr);
-  Tick(main->Tmr_Connect);
+  Connect(2);
   bool disabled = false;
   time.onYield = [&](int) { disabled = !main->ServiceWindow()->isEnabled(); };
-  EXPECT_TRUE(main->DeviceRead(AreaPst, 3).complete());
+  Ctn_Pst& pst = PageOf<Ctn_Pst>();
+  QTest::mouseClick(main->Btn_MainPst, Qt::LeftButton);
+  prompter.menuAnswers.push_back("Read from Zandorvik");
+  RightClickRow(pst.Lbx_PstPst, 3);
   time.onYield = nullptr;
+  EXPECT_EQ(main->Status(), "Reading completed.");
   EXPECT_TRUE(disabled);
   EXPECT_TRUE(main->ServiceWindow()->isEnabled());
 }

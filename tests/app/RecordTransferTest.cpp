@@ -1,23 +1,29 @@
 // Record read and write through the main window, the recall and the single requests.
 #include <QStringList>
+#include <QTest>
 #include <QtGlobal>
 #include <vector>
 
-#include "MainFixture.h"
 #include "device/Link.h"
 #include "model/ImageAreas.h"
+#include "pages/preset/Ctn_Pst.h"
 #include "shell/LinkLog.h"
 #include "support_ui/Drive.h"
+#include "support_ui/WindowFixture.h"
 
 namespace zv::test {
 namespace {
 
-class Records : public MainFixture {
+class Records : public WindowFixture {
  protected:
-  void Connect() {
-    Tick(main->Tmr_Connect);
+  void ConnectUnit() {
+    Connect(2);
     ASSERT_EQ(m().ConnectDevice, 2);
-    unit.clearLog();
+  }
+  // The user's click on preset `row` in the preset page's list.
+  void SelectPreset(int row) {
+    QTest::mouseClick(main->Btn_MainPst, Qt::LeftButton);
+    ClickRow(PageOf<Ctn_Pst>().Lbx_PstPst, row);
   }
   std::vector<RequestKind> Kinds() const {
     std::vector<RequestKind> kinds;
@@ -27,7 +33,7 @@ class Records : public MainFixture {
 };
 
 TEST_F(Records, WriteSendsThePresetAndSaysSo) {
-  Connect();
+  ConnectUnit();
   m().DataPst[4][100] = 0x5A;
   bool pollStopped = false;
   time.onPause = [&](int) { pollStopped = !main->Tmr_Connect->isActive(); };
@@ -49,7 +55,7 @@ TEST_F(Records, WriteSendsThePresetAndSaysSo) {
 }
 
 TEST_F(Records, ReadOfTheGlobalPresetLandsInRecord900) {
-  Connect();
+  ConnectUnit();
   unit.memory().DataPst[900].fill(0x11);
   EXPECT_TRUE(main->DeviceRead(AreaPst, 900).complete());
   EXPECT_EQ(unit.received()[1], device::RecordReadRequest(AreaPst, 900));
@@ -60,14 +66,14 @@ TEST_F(Records, ReadOfTheGlobalPresetLandsInRecord900) {
 TEST_F(Records, AMissingOrShortChunkIsReportedAndChangesNothing) {
   for (Fault fault : {Fault::Silent, Fault::Short}) {
     SCOPED_TRACE(fault == Fault::Silent ? "silent" : "short");
-    Connect();
+    ConnectUnit();
     unit.clearFaults();
     unit.memory().DataPst[4].fill(0x22);
     unit.memory().DataSec.fill(0x22);
     const DeviceImage before = m().image();
     unit.addFault(match::ReadChunk(AreaPst, 4, 1), fault);
     unit.addFault(match::ReadChunk(AreaSec, 0, 0), fault);
-    main->SetStatus("before");
+    ASSERT_TRUE(main->Status().startsWith("Connected")) << main->Status().toStdString();
     const TransferOutcome outcome = main->DeviceRead(AreaPst, 4);
     EXPECT_EQ(outcome.failure, TransferOutcome::Failure::NoAnswer);
     EXPECT_EQ(outcome.record, 4);
@@ -81,7 +87,7 @@ TEST_F(Records, AMissingOrShortChunkIsReportedAndChangesNothing) {
 }
 
 TEST_F(Records, AWriteWithAMissingAnswerSaysTheRecordMayBeIncomplete) {
-  Connect();
+  ConnectUnit();
   unit.addFault(match::WriteHeader(AreaPst, 4), Fault::Late);
   const TransferOutcome outcome = main->DeviceWrite(AreaPst, 4);
   EXPECT_EQ(outcome.failure, TransferOutcome::Failure::NoAnswer);
@@ -93,7 +99,7 @@ TEST_F(Records, AWriteWithAMissingAnswerSaysTheRecordMayBeIncomplete) {
 // A unit whose every answer comes 250 ms late, past the link's wait: each area's read either stores
 // the unit's record or leaves the image as it was and says it failed; none leaves the unit held.
 TEST_F(Records, WithEveryAnswerLateAReadStoresTheUnitsRecordOrChangesNothingAndSaysSo) {
-  Connect();
+  ConnectUnit();
   for (int area = 0; area < kAreaCount; ++area) {
     for (std::int64_t record = 0; record <= LastRecord(area); ++record) {
       std::span<Byte> bytes = Record(unit.memory(), area, record);
@@ -142,7 +148,7 @@ TEST_F(Records, AStaleAnswerIsLoggedAsALinkWarning) {
         if (type == QtWarningMsg && QString::fromLatin1(context.category) == "zv.link") warnings << text;
       });
   RouteLinkLog();  // as main() does
-  Connect();
+  ConnectUnit();
   unit.delayAnswers(match::Kind(RequestKind::Hold), 250, 1);
 
   EXPECT_FALSE(main->DeviceRead(AreaSng, 3));
@@ -156,18 +162,19 @@ TEST_F(Records, AStaleAnswerIsLoggedAsALinkWarning) {
 }
 
 TEST_F(Records, PageTitleReadFillsTheBufferQuietly) {
-  Connect();
+  ConnectUnit();
   unit.memory().DataPgTtl.fill('Q');
   const auto titles = m().DataPgTtl;
-  main->SetStatus("before");
+  const QString before = main->Status();
+  ASSERT_TRUE(before.startsWith("Connected")) << before.toStdString();
   EXPECT_TRUE(main->DeviceRead(AreaPgTtl, 0).complete());
-  EXPECT_EQ(main->Status(), "before");
+  EXPECT_EQ(main->Status(), before);
   EXPECT_EQ(m().DataPgTtl, titles);
   for (int i = 0; i < 256; ++i) ASSERT_EQ(m().BufferData[i], 'Q');
 }
 
 TEST_F(Records, ServiceBlockReadKeepsTheEditorsVersionStamp) {
-  Connect();
+  ConnectUnit();
   unit.memory().DataSec.fill(9);
   EXPECT_TRUE(main->DeviceRead(AreaSec, 0).complete());
   EXPECT_EQ(m().DataSec[0], 9);
@@ -176,10 +183,10 @@ TEST_F(Records, ServiceBlockReadKeepsTheEditorsVersionStamp) {
 }
 
 TEST_F(Records, WithoutAUnitNothingIsSentAndTheFailureIsSaid) {
-  Connect();
+  ConnectUnit();
   unit.unplug();
   const DeviceImage before = m().image();
-  m().ConnectDeviceOld = 2;
+  ASSERT_EQ(m().ConnectDeviceOld, 2);
   EXPECT_EQ(main->DeviceRead(AreaPst, 0).failure, TransferOutcome::Failure::Unreachable);
   EXPECT_EQ(main->Status(), "Reading failed.");
   EXPECT_EQ(main->DeviceWrite(AreaPst, 0).failure, TransferOutcome::Failure::Unreachable);
@@ -191,7 +198,7 @@ TEST_F(Records, WithoutAUnitNothingIsSentAndTheFailureIsSaid) {
 }
 
 TEST_F(Records, ASecondTransferIsRefusedWhileOneYields) {
-  Connect();
+  ConnectUnit();
   bool refused = false;
   bool refusalSaid = false;
   bool pollSent = false;
@@ -200,7 +207,7 @@ TEST_F(Records, ASecondTransferIsRefusedWhileOneYields) {
     refused = main->DeviceWrite(AreaSng, 0).failure == TransferOutcome::Failure::Busy;
     refusalSaid = main->Status() == "Not written: a transfer is running.";
     const std::size_t before = unit.received().size();
-    Tick(main->Tmr_Connect);
+    PollArriving();
     pollSent = unit.received().size() != before;
   };
   EXPECT_TRUE(main->DeviceRead(AreaSet, 3).complete());
@@ -211,20 +218,22 @@ TEST_F(Records, ASecondTransferIsRefusedWhileOneYields) {
   EXPECT_FALSE(main->RunningTransfer().has_value());
 }
 
+// Choosing a preset in the list recalls it on the unit.
 TEST_F(Records, RecallSendsThePresetAndFlagsASilentUnit) {
-  Connect();
-  main->RecallPst(900);
+  ConnectUnit();
+  SelectPreset(900);
   ASSERT_EQ(unit.received().size(), 1u);
   EXPECT_EQ(unit.received()[0], device::RecallRequest(900));
   EXPECT_EQ(main->HidError(), 0);
 
   unit.addFault(match::Kind(RequestKind::Recall), Fault::Silent);
-  main->RecallPst(255);
+  SelectPreset(255);
   EXPECT_EQ(main->HidError(), 1);
-  main->RecallPst(256);
+  SelectPreset(256);
   EXPECT_EQ(unit.count(RequestKind::Recall), 3u);
 
-  // With HidError set the hold and release requests stay quiet; the reset still goes.
+  // With HidError set the hold and release requests stay quiet; the reset still goes. No control
+  // sends these three: the shell's own operations are all there is to drive.
   main->SendHld();
   main->SendRls();
   main->SendRst();
@@ -234,12 +243,12 @@ TEST_F(Records, RecallSendsThePresetAndFlagsASilentUnit) {
 }
 
 TEST_F(Records, RecallNeedsAUnitInNormalMode) {
-  main->RecallPst(3);
+  SelectPreset(3);
+  ASSERT_EQ(PageOf<Ctn_Pst>().state().RowPst, 3);
   EXPECT_TRUE(unit.received().empty());
-  unit.setUpdateMode(true);
-  Tick(main->Tmr_Connect);
-  unit.clearLog();
-  main->RecallPst(3);
+  Connect(1);
+  SelectPreset(4);
+  ASSERT_EQ(PageOf<Ctn_Pst>().state().RowPst, 4);
   EXPECT_TRUE(unit.received().empty());
 }
 

@@ -6,7 +6,6 @@
 #include <QtTest/QTest>
 #include <functional>
 
-#include "app/MainFixture.h"
 #include "model/Layout.h"
 #include "pages/global/Ctn_Glb.h"
 #include "pages/preset/Ctn_Pst.h"
@@ -14,7 +13,7 @@
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "support_ui/Drive.h"
-#include "support_ui/PageProbe.h"
+#include "support_ui/WindowFixture.h"
 #include "widgets/ListBox.h"
 
 namespace zv::test {
@@ -40,41 +39,62 @@ QStringList WhereShown(QWidget* page, const QString& text) {
   return where;
 }
 
-class Refresh : public MainFixture {
+class Refresh : public WindowFixture {
  protected:
   void SetUp() override {
-    FinishStartPage();
-    // Make every place that can show a device or setlist title show one: preset 0 has its own
-    // pedal settings, switch 1 of page 1 sends a program change, and setlist record 2 is the
-    // Operation Mode.
-    m().DataPst[0][104] = 1;
-    Byte* block = &m().DataSw[0][layout::sw::kPressBlock];
+    // The unit holds the factory image, with every place that can show a device or setlist title
+    // showing one: preset 0 has its own pedal settings, switch 1 of page 1 sends a program change,
+    // and setlist record 2 is the Operation Mode. LOAD takes it into the editor.
+    unit.memory() = m().image();
+    unit.memory().DataPst[0][104] = 1;
+    Byte* block = &unit.memory().DataSw[0][layout::sw::kPressBlock];
     block[layout::sw::kAction] = layout::sw::ActIa;
     block[layout::sw::kFixed] = layout::sw::kFixedValue;
     block[layout::sw::MidiOffset(0, 0)] = 1;
     block[layout::sw::MidiOffset(0, 0) + 1] = 0;
-    m().DataGlb[layout::glb::kOperationMode] = 3;
-    main->DisplayLoad();
+    unit.memory().DataGlb[layout::glb::kOperationMode] = 3;
+    Load();
   }
-  // Typing as the user does, on the field's page, shown by its page button.
-  void Type(QLineEdit* field, const QString& text) {
-    main->show();
+  // LOAD on the transfer page, the unit in normal mode, its question answered OK.
+  void Load() {
+    Connect(2);
+    Show(main->Ctn_Trn1);
+    QTest::mouseClick(main->Ctn_Trn1->Btn_TransLoad, Qt::LeftButton);
+    ASSERT_EQ(main->Status(), "Data Load completed.");
+  }
+  // The page that holds `control`, brought up by its page button.
+  void Show(const QWidget* control) {
     const QWidget* pages[] = {main->Ctn_Trn1, main->Ctn_Pst1, main->Ctn_Ss1, main->Ctn_Sw1, main->Ctn_Glb1};
     for (std::size_t i = 0; i < std::size(pages); ++i) {
-      if (pages[i]->isAncestorOf(field)) main->tables().SelBtn_Mn[i]->click();
+      if (pages[i] == control || pages[i]->isAncestorOf(control))
+        QTest::mouseClick(main->tables().SelBtn_Mn[i], Qt::LeftButton);
     }
-    field->clear();
-    QTest::keyClicks(field, text);
   }
-  // The user's copy through the list's "Copy to" item and the dialog, then the timer's tick.
+  // Typing as the user does, on the field's page: a click in the field, all of its text selected,
+  // then the new text key by key.
+  void Type(QLineEdit* field, const QString& text) {
+    Show(field);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+    ASSERT_EQ(field->text(), text);
+  }
+  // A click on row `row` of a list, on the list's page.
+  void Select(ui::ListBox* list, int row) {
+    Show(list);
+    ClickRow(list, row, 1);
+  }
+  // The user's copy through the list's "Copy to" item and the dialog, then the timer's tick; the
+  // next tick of the connection poll writes the connection text over "Copy completed" again.
   void Copy(const std::function<void()>& open, const std::function<void()>& tick, int row, int part = -1) {
+    Poll();
+    ASSERT_TRUE(main->Status().startsWith("Connected")) << main->Status().toStdString();
     prompter.modalActions.push_back(ScriptedPrompter::CopyTo(row, part));
     open();
-    m().ConnectDeviceOld = 2;
-    main->SetStatus("");
     tick();
     EXPECT_EQ(main->Status(), "Copy completed");
-    EXPECT_EQ(m().ConnectDeviceOld, 3) << "the next connection poll restores the connection text";
+    Poll();
+    EXPECT_TRUE(main->Status().startsWith("Connected")) << "the next connection poll restores the connection text";
   }
 };
 
@@ -98,8 +118,7 @@ TEST_F(Refresh, AnEditShowsAtOnceOnEveryPageThatShowsIt) {
        {"Lbx_SsAvPst", "Lbx_SsPstInSng"}},
       {"device title typed",
        [&] {
-         emit glb.Lbx_GlbDev->cellClicked(0, 1);
-         glb.Lbx_GlbDev->selectRow(0);
+         Select(glb.Lbx_GlbDev, 0);
          Type(glb.Txf_GlbDevTtl, "BassAmp");
        },
        "BassAmp",
@@ -110,7 +129,7 @@ TEST_F(Refresh, AnEditShowsAtOnceOnEveryPageThatShowsIt) {
       {"page title typed", [&] { Type(sw.TxF_SwPgTtl, "Verse"); }, "Verse", &pst, {"Lbl_PstPgTtl"}},
       {"Operation Mode setlist title typed",
        [&] {
-         ss.Lbx_SsSet->selectRow(2);
+         Select(ss.Lbx_SsSet, 2);
          Type(ss.Txf_SsSetTtl, "Friday");
        },
        "Friday",
@@ -125,20 +144,21 @@ TEST_F(Refresh, AnEditShowsAtOnceOnEveryPageThatShowsIt) {
   }
 }
 
-// Title bytes from the unit or a file read as the character of their code wherever they show:
-// 0xE9 is "é" in every list, cell, popup, caption and field, and no control shows U+FFFD.
+// Title bytes from the unit read as the character of their code wherever they show: 0xE9 is "é" in
+// every list, cell, popup, caption and field, and no control shows U+FFFD.
 TEST_F(Refresh, TitleBytesReadAsTheCharacterOfTheirCodeEverywhere) {
   const auto put = [](std::span<Byte> field, const char* text) {
     std::fill(field.begin(), field.end(), Byte{' '});
     for (std::size_t i = 0; text[i] != 0 && i < field.size(); ++i) field[i] = static_cast<Byte>(text[i]);
   };
-  put(layout::TitleField(m(), AreaDevTtl, 0), "Caf\xE9 Amp");
-  put(layout::TitleField(m(), AreaPst, 0), "Pr\xE9set");
-  put(layout::TitleField(m(), AreaSng, 0), "Chanson \xE9t\xE9");
-  put(layout::TitleField(m(), AreaSet, 2), "F\xEAte");
-  put(layout::TitleField(m(), AreaSw, 0), "D\xE9lai");
-  put(layout::TitleField(m(), AreaPgTtl, 0), "Page \xE9");
-  main->DisplayLoad();
+  DeviceImage& held = unit.memory();
+  put(layout::TitleField(held, AreaDevTtl, 0), "Caf\xE9 Amp");
+  put(layout::TitleField(held, AreaPst, 0), "Pr\xE9set");
+  put(layout::TitleField(held, AreaSng, 0), "Chanson \xE9t\xE9");
+  put(layout::TitleField(held, AreaSet, 2), "F\xEAte");
+  put(layout::TitleField(held, AreaSw, 0), "D\xE9lai");
+  put(layout::TitleField(held, AreaPgTtl, 0), "Page \xE9");
+  Load();
 
   struct Case {
     QWidget* page;
@@ -171,17 +191,16 @@ TEST_F(Refresh, TitleBytesReadAsTheCharacterOfTheirCodeEverywhere) {
 
 TEST_F(Refresh, GlobalSettingsReachTheRoutingAndTheSongEntries) {
   Ctn_Glb& glb = *main->Ctn_Glb1;
-  auto& pst = PageProbe::Of(*main->Ctn_Pst1);
-  pst.LoopRow = 1;
-  pst.LoopClm = 5;
-  emit glb.Lbx_GlbAud->cellClicked(1, 1);  // Loop12 Rtn
-  glb.Lbx_GlbAud->selectRow(1);
+  Ctn_Pst& pst = *main->Ctn_Pst1;
+  Show(&pst);
+  QTest::mouseClick(pst.Cv_Lp013, Qt::LeftButton, {}, QPoint(16, 25));  // the routing cursor on loop 12
+  ASSERT_FALSE(pst.state().LoopRow == 0 && pst.state().LoopClm == 1);
+  Select(glb.Lbx_GlbAud, 1);  // Loop12 Rtn
   glb.Dcb_GlbAud->selectRow(glb.Dcb_GlbAud->selectedRow() == 0 ? 1 : 0);
-  EXPECT_EQ(pst.LoopRow, 0);
-  EXPECT_EQ(pst.LoopClm, 1);
+  EXPECT_EQ(pst.state().LoopRow, 0);
+  EXPECT_EQ(pst.state().LoopClm, 1);
 
-  emit glb.Lbx_GlbOth->cellClicked(2, 1);  // Preset/BankSong: entries 3..9
-  glb.Lbx_GlbOth->selectRow(2);
+  Select(glb.Lbx_GlbOth, 2);  // Preset/BankSong: entries 3..9
   for (int choice : {1, 6, 0}) {
     glb.Dcb_GlbOth->selectRow(choice);
     EXPECT_EQ(m().DataGlb[layout::glb::kSongEntries], choice + 3);
@@ -209,7 +228,7 @@ TEST_F(Refresh, ACopyShowsTheTargetsNewTitleEverywhere) {
     EXPECT_TRUE(ss.Lbx_SsPstInSng->cell(e, 1).endsWith("Lead")) << e;
 
   // A setlist onto the Operation Mode setlist: the OTHERS list names it.
-  ss.Lbx_SsSet->selectRow(0);
+  Select(ss.Lbx_SsSet, 0);
   Type(ss.Txf_SsSetTtl, "Monday");
   Copy(
       [&] {

@@ -5,11 +5,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <limits>
 #include <map>
 
-#include "MainFixture.h"
 #include "app/Ctn_Open.h"
 #include "model/Defaults.h"
 #include "pages/global/Ctn_Glb.h"
@@ -18,19 +19,25 @@
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "support_ui/Drive.h"
-#include "support_ui/PageProbe.h"
+#include "support_ui/ServiceLogin.h"
+#include "support_ui/WindowFixture.h"
 #include "widgets/Look.h"
 
 namespace zv::test {
 namespace {
 
-using StartUp = MainFixture;
-
 QWidget* HeaderControl(Main& main, const char* name) { return main.findChild<QWidget*>(name); }
 
 int Grey(ui::Oval* oval) { return oval->fillColor().red(); }
 
-TEST_F(StartUp, ShowsTheStartPageWithTheHeaderHiddenAndNothingLit) {
+// The window on its start page, the wheel turned by the test's ticks of its timer.
+class StartPage : public WindowFixture {
+ protected:
+  StartPage() : WindowFixture(AtStartPage{}) {}
+  ui::Oval* OvalNr(int k) { return main->Ctn_Open1->OvalNumber(k); }
+};
+
+TEST_F(StartPage, ShowsTheStartPageWithTheHeaderHiddenAndNothingLit) {
   EXPECT_EQ(main->Pnl_Main->selectedIndex(), 5);
   for (const char* name : {"Rr_Btn", "Rr_Connect", "Rr_Progress", "ProgressBar1", "Lbl_Status"})
     EXPECT_TRUE(HeaderControl(*main, name)->isHidden()) << name;
@@ -42,6 +49,42 @@ TEST_F(StartUp, ShowsTheStartPageWithTheHeaderHiddenAndNothingLit) {
   ASSERT_EQ(main->tables().SelBtn_Mn.size(), 5u);
   for (ui::BevelButton* button : main->tables().SelBtn_Mn)
     EXPECT_EQ(button->backgroundColor(), ui::Color(ui::kUnlit)) << button->objectName().toStdString();
+}
+
+TEST_F(StartPage, WheelTurnsClockwiseOneOvalPerTick) {
+  ASSERT_EQ(main->tables().SelWheel.size(), 12u);
+  EXPECT_EQ(main->tables().SelWheel[0], OvalNr(1));
+  EXPECT_EQ(main->tables().SelWheel[11], OvalNr(12));
+
+  Tick(main->Tmr_Open);
+  const int firstTick[] = {30, 50, 70, 90, 110, 130, 150, 170, 190, 210, 230, 250};
+  for (int k = 1; k <= 12; ++k) EXPECT_EQ(Grey(OvalNr(k)), firstTick[k - 1]) << "Oval" << k;
+  EXPECT_EQ(OvalNr(12)->borderColor(), OvalNr(12)->fillColor());
+
+  Tick(main->Tmr_Open);
+  EXPECT_EQ(Grey(OvalNr(1)), 250);
+  EXPECT_EQ(Grey(OvalNr(2)), 30);
+}
+
+TEST_F(StartPage, ThirtiethTickPaintsThenShowsTheHeaderAndThePresetPage) {
+  for (int i = 0; i < 29; ++i) Tick(main->Tmr_Open);
+  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 5);
+  EXPECT_TRUE(main->Rr_Btn->isHidden());
+
+  Tick(main->Tmr_Open);
+  EXPECT_EQ(Grey(OvalNr(5)), 250);
+  EXPECT_EQ(Grey(OvalNr(6)), 30);
+  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 1);
+  EXPECT_EQ(main->Btn_MainPst->backgroundColor(), ui::Color(ui::kLit));
+  EXPECT_EQ(main->Btn_MainTrn->backgroundColor(), ui::Color(ui::kUnlit));
+  for (const char* name : {"Rr_Btn", "Rr_Connect", "Rr_Progress", "ProgressBar1", "Lbl_Status"})
+    EXPECT_FALSE(HeaderControl(*main, name)->isHidden()) << name;
+  EXPECT_FALSE(main->Tmr_Open->isActive());
+  EXPECT_EQ(main->StartColor, 6);
+  EXPECT_EQ(main->StartCnt, 0);
+  EXPECT_FALSE(main->Unit_Logo->picture().isNull());
+  EXPECT_FALSE(main->Ctn_Open1->Trevalo_Logo()->picture().isNull());
+  EXPECT_EQ(main->Lbl_percent->text(), "");
 }
 
 // Every named control of a window (the toolkit's own parts left out), by its path of names.
@@ -70,18 +113,25 @@ void ExpectSameControls(const Main& staged, const Main& whole) {
   }
 }
 
+// These tests follow the steps of the start-up that the window fixture runs past, so they make
+// the window themselves, as main() does: the dark look first, the staged start-up, then show().
+
 // The program's own start-up: the window opens on its start page and builds the rest once that
 // page is on the screen, ending in the same state as a window built whole, control by control.
 TEST(StagedStartUp, ShowsTheStartPageFirstAndEndsAsAWholeStartUp) {
   FakeTime time;
   UnitEmulator unit(&time);
   ScriptedPrompter prompter;
+  WindowFixture::ApplyLook();
   Main staged(unit, time, &prompter, Main::Startup::Staged);
+  // The test ticks the timers itself.
+  staged.Tmr_Open->setInterval(std::numeric_limits<int>::max());
+  staged.Tmr_Connect->setInterval(std::numeric_limits<int>::max());
   EXPECT_FALSE(staged.PagesBuilt());
   EXPECT_EQ(staged.Pnl_Main->selectedIndex(), 5);
   EXPECT_EQ(staged.Ctn_Trn1, nullptr);
-  Tick(staged.Tmr_Connect);  // a tick before the pages exist does nothing
-  staged.Tmr_Open_Action();
+  Tick(staged.Tmr_Connect);  // ticks before the pages exist do nothing
+  Tick(staged.Tmr_Open);
   EXPECT_TRUE(unit.received().empty());
   EXPECT_EQ(unit.opens(), 0);
   EXPECT_EQ(staged.StartCnt, 0);
@@ -102,25 +152,43 @@ TEST(StagedStartUp, ShowsTheStartPageFirstAndEndsAsAWholeStartUp) {
   ExpectSameControls(staged, whole);
 
   for (int i = 0; i < 30; ++i) {
-    staged.Tmr_Open_Action();
-    whole.Tmr_Open_Action();
+    Tick(staged.Tmr_Open);
+    Tick(whole.Tmr_Open);
   }
+  EXPECT_FALSE(staged.Tmr_Open->isActive());
   EXPECT_EQ(staged.Pnl_Main->selectedIndex(), 1);
   EXPECT_FALSE(staged.Rr_Btn->isHidden());
   EXPECT_TRUE(staged.Ctn_Pst1->isVisibleTo(staged.Pnl_Main));
   ExpectSameControls(staged, whole);
 }
 
-TEST_F(StartUp, LeavesOnlyTheWindowTimersRunning) {
-  EXPECT_FALSE(main->Ctn_Pst1->Tmr_CopyPst->isActive());
-  EXPECT_FALSE(main->Ctn_Ss1->Tmr_CopySng->isActive());
-  EXPECT_FALSE(main->Ctn_Ss1->Tmr_CopySet->isActive());
-  EXPECT_FALSE(main->Ctn_Sw1->Tmr_CopySw->isActive());
-  EXPECT_TRUE(main->Tmr_Open->isActive());
-  EXPECT_EQ(main->Tmr_Open->interval(), 100);
-  EXPECT_TRUE(main->Tmr_Connect->isActive());
-  EXPECT_EQ(main->Tmr_Connect->interval(), 2000);
+// The wheel's and the poll's timers run from the start, at their periods; the pages' copy timers
+// are stopped once the pages are built.
+TEST(StagedStartUp, LeavesOnlyTheWindowTimersRunning) {
+  FakeTime time;
+  UnitEmulator unit(&time);
+  ScriptedPrompter prompter;
+  WindowFixture::ApplyLook();
+  Main window(unit, time, &prompter, Main::Startup::Staged);
+  EXPECT_TRUE(window.Tmr_Open->isActive());
+  EXPECT_EQ(window.Tmr_Open->interval(), 100);
+  EXPECT_TRUE(window.Tmr_Connect->isActive());
+  EXPECT_EQ(window.Tmr_Connect->interval(), 2000);
+
+  window.Tmr_Open->setInterval(std::numeric_limits<int>::max());
+  window.Tmr_Connect->setInterval(std::numeric_limits<int>::max());
+  window.show();
+  for (int i = 0; i < 200 && !window.PagesBuilt(); ++i) QCoreApplication::processEvents();
+  ASSERT_TRUE(window.PagesBuilt());
+  EXPECT_FALSE(window.Ctn_Pst1->Tmr_CopyPst->isActive());
+  EXPECT_FALSE(window.Ctn_Ss1->Tmr_CopySng->isActive());
+  EXPECT_FALSE(window.Ctn_Ss1->Tmr_CopySet->isActive());
+  EXPECT_FALSE(window.Ctn_Sw1->Tmr_CopySw->isActive());
+  EXPECT_TRUE(window.Tmr_Open->isActive());
+  EXPECT_TRUE(window.Tmr_Connect->isActive());
 }
+
+using StartUp = WindowFixture;
 
 TEST_F(StartUp, BuildsTheFactoryImageAndTitlesWithoutTalkingToTheUnit) {
   Module1 factory;
@@ -157,17 +225,23 @@ TEST_F(StartUp, ShowsThePagesInTheirStartState) {
 
 // Every connection text, of any serial number and firmware the poll accepts, shows whole on one
 // line in the installed font (a control character as a dot), and the status line never reaches
-// the login area beside the unit logo.
-TEST_F(MainFixture, ConnectionTextsShowWholeInTheStatusLine) {
+// the login area beside the unit logo. The unit is plugged out and in again between serial
+// numbers: the poll writes the text when the connection changes.
+TEST_F(StartUp, ConnectionTextsShowWholeInTheStatusLine) {
   QLabel& status = *main->Lbl_Status;
   const int loginArea = main->Cvs_sec->geometry().left();
+  const auto reconnect = [this] {
+    unit.setPresent(false);
+    Poll();
+    unit.setPresent(true);
+    Poll();
+  };
   for (bool update : {false, true}) {
     unit.setUpdateMode(update);
     unit.setFirmware(3, 79);
     for (int letter = 0; letter < 256; ++letter) {
       unit.setSerial(static_cast<char>(letter), 255, 208, 188);
-      m().ConnectDeviceOld = 0;
-      Tick(main->Tmr_Connect);
+      reconnect();
       ASSERT_EQ(m().ConnectDevice, update ? 1 : 2);
       ASSERT_TRUE(main->Status().endsWith(update ? "  Update Mode" : "  FW: 3.79"));
       EXPECT_LE(status.fontMetrics().horizontalAdvance(status.text()), status.contentsRect().width())
@@ -176,81 +250,50 @@ TEST_F(MainFixture, ConnectionTextsShowWholeInTheStatusLine) {
     }
   }
   unit.setSerial('\t', 1, 2, 3);
-  m().ConnectDeviceOld = 0;
-  Tick(main->Tmr_Connect);
+  reconnect();
   EXPECT_EQ(main->Status(), QString::fromUtf8("Connected   SN:\u00B7010203  Update Mode"));
 
-  main->SetStatus("Writing completed.");  // a short text: the line is back in its place
+  // A short text, the user's write of a preset: the line is back in its place.
+  unit.setUpdateMode(false);
+  Poll();
+  ASSERT_EQ(m().ConnectDevice, 2);
+  prompter.menuAnswers.push_back("Write to Zandorvik");
+  RightClickRow(main->Ctn_Pst1->Lbx_PstPst, 0);
+  ASSERT_EQ(main->Status(), "Writing completed.");
   EXPECT_EQ(status.geometry(), QRect(655, 16, 256, 20));
 }
 
-class StartPage : public MainFixture {
- protected:
-  ui::Oval* OvalNr(int k) { return main->Ctn_Open1->OvalNumber(k); }
-};
-
-TEST_F(StartPage, WheelTurnsClockwiseOneOvalPerTick) {
-  ASSERT_EQ(main->tables().SelWheel.size(), 12u);
-  EXPECT_EQ(main->tables().SelWheel[0], OvalNr(1));
-  EXPECT_EQ(main->tables().SelWheel[11], OvalNr(12));
-
-  main->Tmr_Open_Action();
-  const int firstTick[] = {30, 50, 70, 90, 110, 130, 150, 170, 190, 210, 230, 250};
-  for (int k = 1; k <= 12; ++k) EXPECT_EQ(Grey(OvalNr(k)), firstTick[k - 1]) << "Oval" << k;
-  EXPECT_EQ(OvalNr(12)->borderColor(), OvalNr(12)->fillColor());
-
-  main->Tmr_Open_Action();
-  EXPECT_EQ(Grey(OvalNr(1)), 250);
-  EXPECT_EQ(Grey(OvalNr(2)), 30);
-}
-
-TEST_F(StartPage, ThirtiethTickPaintsThenShowsTheHeaderAndThePresetPage) {
-  for (int i = 0; i < 29; ++i) main->Tmr_Open_Action();
-  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 5);
-  EXPECT_TRUE(main->Rr_Btn->isHidden());
-
-  main->Tmr_Open_Action();
-  EXPECT_EQ(Grey(OvalNr(5)), 250);
-  EXPECT_EQ(Grey(OvalNr(6)), 30);
-  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 1);
-  EXPECT_EQ(main->Btn_MainPst->backgroundColor(), ui::Color(ui::kLit));
-  EXPECT_EQ(main->Btn_MainTrn->backgroundColor(), ui::Color(ui::kUnlit));
-  for (const char* name : {"Rr_Btn", "Rr_Connect", "Rr_Progress", "ProgressBar1", "Lbl_Status"})
-    EXPECT_FALSE(HeaderControl(*main, name)->isHidden()) << name;
-  EXPECT_FALSE(main->Tmr_Open->isActive());
-  EXPECT_EQ(main->StartColor, 6);
-  EXPECT_EQ(main->StartCnt, 0);
-  EXPECT_FALSE(main->Unit_Logo->picture().isNull());
-  EXPECT_FALSE(main->Ctn_Open1->Trevalo_Logo()->picture().isNull());
-  EXPECT_EQ(main->Lbl_percent->text(), "");
-}
-
 struct PageCase {
-  std::int64_t index;
-  const char* button;  // lit button, or nullptr for the start page
+  int index;
+  const char* button;
 };
 
-class Navigation : public MainFixture, public ::testing::WithParamInterface<PageCase> {};
+class Navigation : public WindowFixture, public ::testing::WithParamInterface<PageCase> {};
 
-TEST_P(Navigation, ActMainBtnShowsThePageAndLightsOnlyItsButton) {
-  FinishStartPage();
+TEST_P(Navigation, APageButtonShowsItsPageAndLightsOnlyItself) {
   const PageCase c = GetParam();
-  main->ActMainBtn(c.index);
+  auto* button = main->findChild<ui::BevelButton*>(c.button);
+  ASSERT_NE(button, nullptr);
+  // Another page first, so that this button's click is what shows its page.
+  QTest::mouseClick(main->tables().SelBtn_Mn[static_cast<std::size_t>((c.index + 1) % 5)], Qt::LeftButton);
+  ASSERT_NE(main->Pnl_Main->selectedIndex(), c.index);
+  QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(main->Pnl_Main->selectedIndex(), c.index);
-  for (ui::BevelButton* button : main->tables().SelBtn_Mn) {
-    const bool lit = c.button && button->objectName() == c.button;
-    EXPECT_EQ(button->backgroundColor(), ui::Color(lit ? ui::kLit : ui::kUnlit)) << button->objectName().toStdString();
-    EXPECT_EQ(button->textColor(), ui::Color(ui::kWhite));
+  for (ui::BevelButton* b : main->tables().SelBtn_Mn) {
+    const bool lit = b == button;
+    EXPECT_EQ(b->backgroundColor(), ui::Color(lit ? ui::kLit : ui::kUnlit)) << b->objectName().toStdString();
+    EXPECT_EQ(b->textColor(), ui::Color(ui::kWhite));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, Navigation,
                          ::testing::Values(PageCase{0, "Btn_MainTrn"}, PageCase{1, "Btn_MainPst"},
                                            PageCase{2, "Btn_MainSs"}, PageCase{3, "Btn_MainSw"},
-                                           PageCase{4, "Btn_MainGlb"}, PageCase{5, nullptr}));
+                                           PageCase{4, "Btn_MainGlb"}));
 
-TEST_F(MainFixture, PageButtonsSelectTheirPagesInIndexOrder) {
-  FinishStartPage();
+using PageButtons = WindowFixture;
+
+TEST_F(PageButtons, SelectTheirPagesInIndexOrder) {
   const std::pair<ui::BevelButton*, int> buttons[] = {{main->Btn_MainTrn, 0},
                                                       {main->Btn_MainPst, 1},
                                                       {main->Btn_MainSs, 2},
@@ -264,51 +307,89 @@ TEST_F(MainFixture, PageButtonsSelectTheirPagesInIndexOrder) {
   EXPECT_EQ(main->tables().SelBtn_Mn[1], main->Btn_MainPst);
 }
 
-TEST_F(MainFixture, ActMainBtnIgnoresIndicesOutsideThePages) {
-  FinishStartPage();
+// No control asks for a page outside the five and the start page: the window's own operation is
+// what there is to drive.
+TEST_F(PageButtons, ActMainBtnIgnoresIndicesOutsideThePages) {
   main->ActMainBtn(6);
   main->ActMainBtn(-1);
   EXPECT_EQ(main->Pnl_Main->selectedIndex(), 1);
 }
 
-TEST_F(MainFixture, EnBtnRrDisablesAndEnablesThePageButtons) {
-  FinishStartPage();
-  main->EnBtnRr(0);
-  EXPECT_FALSE(main->Btn_MainGlb->isEnabled());
-  QTest::mouseClick(main->Btn_MainGlb, Qt::LeftButton);
-  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 1);
-  EXPECT_EQ(main->Btn_MainPst->backgroundColor(), ui::Color(ui::kLit));
+// While LOAD runs, the page buttons take no click; after it they do again.
+TEST_F(PageButtons, AreBlockedWhileATransferRuns) {
+  Connect(2);
+  QTest::mouseClick(main->Btn_MainTrn, Qt::LeftButton);
+  bool blocked = false;
+  const auto during = [&] {
+    if (blocked || main->Btn_MainGlb->isEnabled()) return;
+    blocked = true;
+    QTest::mouseClick(main->Btn_MainGlb, Qt::LeftButton);
+    EXPECT_EQ(main->Pnl_Main->selectedIndex(), 0);
+    EXPECT_EQ(main->Btn_MainTrn->backgroundColor(), ui::Color(ui::kLit));
+  };
+  time.onPause = [&](int) { during(); };
+  time.onYield = [&](int) { during(); };
+  QTest::mouseClick(main->Ctn_Trn1->Btn_TransLoad, Qt::LeftButton);
+  time.onPause = nullptr;
+  time.onYield = nullptr;
+  ASSERT_EQ(main->Status(), "Data Load completed.");
+  EXPECT_TRUE(blocked);
 
-  main->EnBtnRr(7);
   EXPECT_TRUE(main->Btn_MainGlb->isEnabled());
   QTest::mouseClick(main->Btn_MainGlb, Qt::LeftButton);
   EXPECT_EQ(main->Pnl_Main->selectedIndex(), 4);
 }
 
-class Redisplay : public MainFixture {
+// A whole redisplay (after DUMP, NEW) puts every page's cursor back on its first row.
+class Redisplay : public WindowFixture {
  protected:
+  void ShowPage(ui::BevelButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  // The user's clicks move every cursor of the editing pages off its first row (editing a switch,
+  // a song and a setlist on the way).
   void MoveEveryCursor() {
     Ctn_Pst& pst = *main->Ctn_Pst1;
     Ctn_Ss& ss = *main->Ctn_Ss1;
     Ctn_Sw& sw = *main->Ctn_Sw1;
     Ctn_Glb& glb = *main->Ctn_Glb1;
-    PageProbe::Of(pst).NrPgOnPst = 3;
-    PageProbe::Of(pst).RowPst = 499;
-    PageProbe::Of(pst).RowMidi = 7;
-    PageProbe::Of(sw).NrPgOnSw = 5;
-    PageProbe::Of(sw).RowMidi = 2;
-    PageProbe::Of(sw).RowAud = 3;
-    PageProbe::Of(ss).RowSng = 10;
-    PageProbe::Of(ss).RowSet = 11;
-    PageProbe::Of(ss).RowPstInSng = 2;
-    PageProbe::Of(ss).RowSngInSet = 40;
-    PageProbe::Of(ss).RowAvPst = 12;
-    PageProbe::Of(ss).RowAvSng = 13;
-    PageProbe::Of(glb).RowAud = 1;
-    PageProbe::Of(glb).RowDev = 15;
-    PageProbe::Of(glb).RowMidi = 3;
-    PageProbe::Of(glb).RowOth = 4;
-    PageProbe::Of(glb).RowSys = 63;
+    ShowPage(main->Btn_MainPst);
+    ClickRow(pst.Lbx_PstPst, 499, 1);
+    ClickRow(pst.Lbx_PstMidi, 7, 1);
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(pst.Btn_PstPgUp, Qt::LeftButton);
+    // A switch of board page 5 given the action IA, whose audio entries and messages can be chosen.
+    ShowPage(main->Btn_MainSw);
+    for (int i = 0; i < 5; ++i) QTest::mouseClick(sw.Btn_SwPgUp, Qt::LeftButton);
+    QTest::mouseClick(sw.SelOvl_SwSw[0], Qt::LeftButton);
+    sw.Dcb_SwProp2->selectRow(2);
+    ClickRow(sw.Lbx_SwMidi, 2, 1);
+    ClickRow(sw.Lbx_SwAud, 3, 1);
+    // A double-click on an available preset or song puts it in the entry or position shown.
+    ShowPage(main->Btn_MainSs);
+    ClickRow(ss.Lbx_SsSng, 10, 1);
+    ClickRow(ss.Lbx_SsPstInSng, 2, 1);
+    DoubleClickRow(ss.Lbx_SsAvPst, 12);
+    ClickRow(ss.Lbx_SsSet, 11, 1);
+    ClickRow(ss.Lbx_SsSngInSet, 40, 1);
+    DoubleClickRow(ss.Lbx_SsAvSng, 13);
+    ShowPage(main->Btn_MainGlb);
+    ClickRow(glb.Lbx_GlbAud, 1, 1);
+    ClickRow(glb.Lbx_GlbDev, 15, 1);
+    ClickRow(glb.Lbx_GlbMidi, 3, 1);
+    ClickRow(glb.Lbx_GlbOth, 4, 1);
+    ClickRow(glb.Lbx_GlbSys, 63, 1);
+
+    const std::pair<const char*, std::int64_t> moved[] = {
+        {"NrPgOnPst", pst.state().NrPgOnPst},    {"pst RowPst", pst.state().RowPst},
+        {"pst RowMidi", pst.state().RowMidi},    {"NrPgOnSw", sw.state().NrPgOnSw},
+        {"sw RowMidi", sw.state().RowMidi},      {"sw RowAud", sw.state().RowAud},
+        {"RowSng", ss.state().RowSng},           {"RowSet", ss.state().RowSet},
+        {"RowPstInSng", ss.state().RowPstInSng}, {"RowSngInSet", ss.state().RowSngInSet},
+        {"RowAvPst", ss.state().RowAvPst},       {"RowAvSng", ss.state().RowAvSng},
+        {"glb RowAud", glb.state().RowAud},      {"RowDev", glb.state().RowDev},
+        {"glb RowMidi", glb.state().RowMidi},    {"RowOth", glb.state().RowOth},
+        {"RowSys", glb.state().RowSys},
+    };
+    for (const auto& [name, cursor] : moved) EXPECT_NE(cursor, 0) << name << " not moved";
   }
 
   void ExpectEveryCursorAtZero() {
@@ -329,16 +410,19 @@ class Redisplay : public MainFixture {
   }
 };
 
-TEST_F(Redisplay, DisplayLoadResetsTheCursorsAndRebuildsTitlesWithoutTouchingTheImage) {
-  FinishStartPage();
-  main->ActMainBtn(0);
-  main->SetStatus("Data Dump completed.");
+// DUMP sends the image and redisplays it whole: the cursors go back, the titles are rebuilt from
+// the image's bytes, the image and the status line stay as the dump left them.
+TEST_F(Redisplay, ADumpResetsTheCursorsAndRebuildsTitlesWithoutTouchingTheImage) {
+  Connect(2);
+  MoveEveryCursor();
   m().DataPst[7][176] = 'X';
   m().DataSec[0] = 82;
+  ASSERT_NE(m().TtlPst[7], "Xreset.008");
   const DeviceImage before = m().image();
-  MoveEveryCursor();
 
-  main->DisplayLoad();
+  ShowPage(main->Btn_MainTrn);
+  QTest::mouseClick(main->Ctn_Trn1->Btn_TransDump, Qt::LeftButton);
+  ASSERT_EQ(prompter.texts(ScriptedPrompter::Kind::Inform), QStringList{"Data Dump completed."});
   ExpectEveryCursorAtZero();
   EXPECT_TRUE(m().image() == before);
   EXPECT_EQ(m().TtlPst[7], "Xreset.008");
@@ -347,31 +431,36 @@ TEST_F(Redisplay, DisplayLoadResetsTheCursorsAndRebuildsTitlesWithoutTouchingThe
   EXPECT_EQ(main->Btn_MainTrn->backgroundColor(), ui::Color(ui::kLit));
 }
 
-TEST_F(Redisplay, DisplayNewDiscardsEveryEditIncludingTheServiceBlock) {
+TEST_F(Redisplay, NewDiscardsEveryEditIncludingTheServiceBlock) {
   const DeviceImage factory = m().image();
+  MoveEveryCursor();
   m().DataPst[3][40] = 1;
   m().DataSec[0] = 76;
   m().DataSec[16] = 1;
   m().DataSw[95][127] = '#';
-  MoveEveryCursor();
 
-  main->DisplayNew();
+  ShowPage(main->Btn_MainTrn);
+  QTest::mouseClick(main->Ctn_Trn1->Btn_TransNew, Qt::LeftButton);
+  ASSERT_EQ(prompter.texts(ScriptedPrompter::Kind::Confirm), QStringList{"Start a new edit with default setting."});
   ExpectEveryCursorAtZero();
   EXPECT_TRUE(m().image() == factory);
   EXPECT_EQ(m().TtlSw[7][11], "None");
 }
 
-TEST_F(MainFixture, DoubleClickOnTheHiddenCanvasRevealsTheLoginBoxOnly) {
+using Window = WindowFixture;
+
+TEST_F(Window, DoubleClickOnTheHiddenCanvasRevealsTheLoginBoxOnly) {
   Ctn_Trn& page = *main->Ctn_Trn1;
   EXPECT_TRUE(page.Rr_Trans5->isHidden());
   QTest::mouseDClick(main->Cvs_sec, Qt::LeftButton);
   EXPECT_FALSE(page.Rr_Trans5->isHidden());
   EXPECT_FALSE(page.Llb_TransBg5->isHidden());
-  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 5);
+  EXPECT_EQ(main->Pnl_Main->selectedIndex(), 1);
 }
 
-TEST_F(MainFixture, ClosingSetsForceQuitAndClosesTheServiceWindow) {
-  main->ShowServiceWindow();
+TEST_F(Window, ClosingSetsForceQuitAndClosesTheServiceWindow) {
+  QTemporaryDir settings;
+  OpenServiceWindow(*main, settings.path());
   ASSERT_NE(main->ServiceWindow(), nullptr);
   EXPECT_TRUE(main->close());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

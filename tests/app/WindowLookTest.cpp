@@ -162,6 +162,7 @@ TEST_F(WindowLook, SwitchPageLooksDisabledDuringASlowWrite) {
   prompter.menuAnswers.push_back("Write to Zandorvik");
   QTest::mousePress(chosen, Qt::RightButton, {}, chosen->rect().center());
   RightClick(chosen, chosen->rect().center());
+  QTest::mouseRelease(chosen, Qt::RightButton, {}, chosen->rect().center());
   time.onPause = nullptr;
   time.onYield = nullptr;
 

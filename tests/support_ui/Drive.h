@@ -1,7 +1,7 @@
 #pragma once
-// Acting on controls as the toolkit does: a right-click's context menu request, and one tick of a
-// running timer (delivered as the timer's own event, so its timeout connections run), without
-// waiting in real time.
+// Acting on controls as the toolkit does: clicks on list rows, a right-click's context menu
+// request, and one tick of a running timer (delivered as the timer's own event, so its timeout
+// connections run), without waiting in real time.
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -33,6 +33,20 @@ inline void RightClickRow(QAbstractItemView* list, int row) {
   QApplication::sendEvent(viewport, &press);
   RightClick(viewport, at);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &release);
+}
+
+// A left click on the cell of row `row` and column `column` of a list: press and release, as the
+// platform delivers them. The row is scrolled into view first.
+inline void ClickRow(QAbstractItemView* list, int row, int column = 0) {
+  const QModelIndex index = list->model()->index(row, column);
+  list->scrollTo(index);
+  QWidget* viewport = list->viewport();
+  const QPointF at = QPointF(list->visualRect(index).center());
+  const QPointF global = viewport->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(viewport, &release);
 }
 

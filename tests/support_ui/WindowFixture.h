@@ -1,8 +1,9 @@
 #pragma once
-// The editor's window as main() starts it (staged start-up, shown, the start page run to its end),
-// wired to the unit emulator, a clock that never waits and scripted dialogs. Page tests reach their
-// page inside this window and act through its controls; the connection poll runs only when a test
-// ticks its timer, as the timer would, never in real time.
+// The editor's window as main() starts it (the dark look applied first, staged start-up, shown, the
+// start page run to its end), wired to the unit emulator, a clock that never waits and scripted
+// dialogs. Tests reach their page inside this window and act through its controls; the connection
+// poll runs only when a test ticks its timer, as the timer would, never in real time. A test of
+// the start page itself stops there (AtStartPage) and turns the wheel by its timer's ticks.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTimer>
+#include <QTimerEvent>
 #include <limits>
 #include <memory>
 
@@ -25,13 +27,24 @@ namespace zv::test {
 
 class WindowFixture : public ::testing::Test {
  public:
-  WindowFixture()
+  WindowFixture() : WindowFixture(AtStartPage{}) { FinishStartPage(); }
+
+ protected:
+  // The window shown on its start page with the pages built, the wheel stopped until the test
+  // ticks its timer or runs the start page to its end.
+  struct AtStartPage {};
+  explicit WindowFixture(AtStartPage)
       : unit(&time), main((ApplyLook(), std::make_unique<Main>(unit, time, &prompter, Main::Startup::Staged))) {
     // The poll's timer never fires by itself during a test: Poll() delivers its ticks.
     main->Tmr_Connect->setInterval(std::numeric_limits<int>::max());
+    main->Tmr_Open->setInterval(std::numeric_limits<int>::max());
     main->show();
     for (int i = 0; i < 1000 && !main->PagesBuilt(); ++i) QCoreApplication::processEvents();
-    // The start page's wheel turns its thirty ticks through its own timer, without the 100 ms waits.
+  }
+
+ public:
+  // The start page's wheel turns its thirty ticks through its own timer, without the 100 ms waits.
+  void FinishStartPage() {
     main->Tmr_Open->setInterval(0);
     for (int i = 0; i < 1000 && main->Tmr_Open->isActive(); ++i) QCoreApplication::processEvents();
   }
@@ -53,6 +66,13 @@ class WindowFixture : public ::testing::Test {
 
   // One tick of the connection poll's timer; nothing while the timer is stopped (a transfer runs).
   void Poll() { Tick(main->Tmr_Connect); }
+
+  // A tick of the poll's timer delivered even while the timer is stopped, as one already on its way
+  // when a transfer stopped the timer arrives.
+  void PollArriving() {
+    QTimerEvent event(main->Tmr_Connect->timerId());
+    QApplication::sendEvent(main->Tmr_Connect, &event);
+  }
 
   // The unit absent (0), in update mode (1) or normal (2), then one tick of the poll; the
   // emulator's log starts empty after it.
