@@ -4,18 +4,91 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QtGlobal>
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "widgets/ListBox.h"
 
 namespace zv::test {
 
+namespace {
+
+// Runs the event loop's pending work until `done`, a bounded number of rounds, never waiting.
+bool Settle(const std::function<bool()>& done) {
+  for (int i = 0; i < 200 && !done(); ++i) QCoreApplication::processEvents();
+  return done();
+}
+
+// A window open for as long as this lives, application-modal as a box's or dialog's own loop
+// makes it: it takes the activation once shown and, once closed, the window that had the
+// activation gets it back, as a window manager gives it to a dialog's parent.
+class OpenWindow {
+ public:
+  explicit OpenWindow(QWidget& window) : window_(&window), before_(QGuiApplication::focusWindow()) {
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    window.activateWindow();
+    if (!Settle([this] { return window_ && QGuiApplication::focusWindow() == window_->windowHandle(); }))
+      qFatal("scripted window %s never became active", qPrintable(window.windowTitle()));
+  }
+  ~OpenWindow() {
+    if (window_ && window_->isVisible()) window_->close();
+    QCoreApplication::processEvents();
+    if (!before_ || !before_->isVisible()) return;
+    before_->requestActivate();
+    if (!Settle([this] { return QGuiApplication::focusWindow() == before_; }))
+      qFatal("the window under a scripted window never became active again");
+  }
+  OpenWindow(const OpenWindow&) = delete;
+  OpenWindow& operator=(const OpenWindow&) = delete;
+
+ private:
+  QPointer<QWidget> window_;
+  QPointer<QWindow> before_;
+};
+
+// The stand-in for a box or a file dialog: a dialog with the text, and for a file dialog a file
+// name field that takes the focus, as a real file dialog's does.
+std::unique_ptr<QDialog> StandIn(ScriptedPrompter::Kind kind, const QString& text) {
+  using Kind = ScriptedPrompter::Kind;
+  QWidget* parent = QApplication::activeWindow();
+  if (kind == Kind::OpenFile || kind == Kind::SaveFile) {
+    auto dialog = std::make_unique<QDialog>(parent);
+    dialog->setWindowTitle(kind == Kind::OpenFile ? "Open" : "Save");
+    auto* name = new QLineEdit(dialog.get());
+    name->setObjectName("fileNameEdit");
+    (new QVBoxLayout(dialog.get()))->addWidget(name);
+    name->setFocus();
+    return dialog;
+  }
+  const QMessageBox::Icon icon = kind == Kind::Plain    ? QMessageBox::NoIcon
+                                 : kind == Kind::Inform ? QMessageBox::Information
+                                                        : QMessageBox::Warning;
+  const QMessageBox::StandardButtons buttons =
+      kind == Kind::Confirm ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
+  return std::make_unique<QMessageBox>(icon, QString(), text, buttons, parent);
+}
+
+}  // namespace
+
 void ScriptedPrompter::record(Kind kind, const QString& text, bool cancelIsDefault, bool waited) {
   shown.push_back({kind, text, cancelIsDefault, waited});
-  if (waited && whileOpen) whileOpen(shown.back());
+  if (!waited) return;
+  std::unique_ptr<QDialog> window;
+  std::unique_ptr<OpenWindow> open;
+  if (realWindows && kind != Kind::Menu && kind != Kind::Modal) {
+    window = StandIn(kind, text);
+    open = std::make_unique<OpenWindow>(*window);
+  }
+  if (whileOpen) whileOpen(shown.back());
 }
 
 bool ScriptedPrompter::answerConfirm(bool byDefault) {
@@ -65,7 +138,12 @@ QString ScriptedPrompter::chooseMenuItem(const QStringList& items, const QPoint&
 
 void ScriptedPrompter::runModal(QDialog& dialog) {
   QPointer<QDialog> guard(&dialog);
-  dialog.show();
+  std::unique_ptr<OpenWindow> open;
+  if (realWindows) {
+    open = std::make_unique<OpenWindow>(dialog);
+  } else {
+    dialog.show();
+  }
   record(Kind::Modal, dialog.windowTitle());
   if (!modalActions.empty()) {
     ModalAction action = std::move(modalActions.front());

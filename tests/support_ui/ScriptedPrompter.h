@@ -1,6 +1,7 @@
 #pragma once
 // Answers message boxes, file dialogs and context menus from a script, runs scripted actions on
-// modal dialogs in place of their modal loop, and records what was shown.
+// modal dialogs in place of their modal loop, and records what was shown. With realWindows, a box
+// or dialog that waits is a real top-level window for as long as it is open.
 
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,12 @@ class ScriptedPrompter final : public Prompter {
   // Runs while a box, dialog or menu that waits is "open" (for instance to let a poll tick arrive
   // meanwhile, or to move the clock by the time a user takes to answer).
   std::function<void(const Shown&)> whileOpen;
+  // Off: boxes and file dialogs show no window, and a modal dialog is only shown. On: a box or file
+  // dialog that waits, and a modal dialog, is a real application-modal top-level window while it is
+  // open, parented to the active window as the real ones are: it takes the activation when it shows
+  // and, when it closes, gives it back to the window that had it, as the window system does.
+  // Menus stay without a window.
+  bool realWindows = false;
 
   std::vector<Shown> shown;
 
