@@ -46,8 +46,7 @@ class DuringATransfer : public WindowFixture {
       during();
     };
     prompter.menuAnswers.push_back("Write to Zandorvik");
-    QTest::mousePress(switches.SelOvl_SwSw[0], Qt::RightButton);
-    RightClick(switches.SelOvl_SwSw[0]);
+    RightButtonClick(switches.SelOvl_SwSw[0]);
     time.onPause = nullptr;
     ASSERT_TRUE(done) << "the write never paused with the unit held";
   }

@@ -71,9 +71,7 @@ TEST_F(Messages, AReadRefusedDuringAnotherReadIsToldOnTheStatusLineWithoutABox) 
     EXPECT_TRUE(unit.held()) << "the switch read still holds the unit";
   };
   prompter.menuAnswers.push_back("Read from Zandorvik");
-  QTest::mousePress(switches.SelOvl_SwSw[0], Qt::RightButton);
-  RightClick(switches.SelOvl_SwSw[0]);
-  QTest::mouseRelease(switches.SelOvl_SwSw[0], Qt::RightButton);
+  RightButtonClick(switches.SelOvl_SwSw[0]);
   time.onYield = nullptr;
 
   ASSERT_TRUE(tried);

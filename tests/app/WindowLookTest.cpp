@@ -160,9 +160,7 @@ TEST_F(WindowLook, SwitchPageLooksDisabledDuringASlowWrite) {
   time.onPause = [&](int) { look(); };
   time.onYield = [&](int) { look(); };
   prompter.menuAnswers.push_back("Write to Zandorvik");
-  QTest::mousePress(chosen, Qt::RightButton, {}, chosen->rect().center());
-  RightClick(chosen, chosen->rect().center());
-  QTest::mouseRelease(chosen, Qt::RightButton, {}, chosen->rect().center());
+  RightButtonClick(chosen, chosen->rect().center());
   time.onPause = nullptr;
   time.onYield = nullptr;
 

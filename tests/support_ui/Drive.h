@@ -21,6 +21,18 @@ inline void RightClick(QWidget* control, QPoint pos = QPoint(2, 2)) {
   QApplication::sendEvent(control, &event);
 }
 
+// A right-click on `control` as the platform delivers it: the press, the context menu request at
+// the same point, then the release.
+inline void RightButtonClick(QWidget* control, QPoint pos = QPoint(2, 2)) {
+  const QPointF at(pos);
+  const QPointF global = control->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(control, &press);
+  RightClick(control, pos);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(control, &release);
+}
+
 // A right-click on row `row` of a list as the platform delivers it: the press, the context menu
 // request at the same point, then the release. The row is scrolled into view first.
 inline void RightClickRow(QAbstractItemView* list, int row) {
