@@ -7,7 +7,6 @@
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/transfer/Ctn_Trn.h"
-#include "widgets/InputGuard.h"
 #include "widgets/Look.h"
 #include "widgets/Pictures.h"
 
@@ -61,8 +60,8 @@ Main::Main(device::Transport& transport, device::TimeService& time, Prompter* pr
   }
   gate_ = std::make_unique<TransferGate>(time, *prompter, [this](const QString& text) { SetStatus(text); });
   // Keys act only on the page shown; no menu or drag starts inside a transfer's yield.
-  new ui::InputGuard(
-      this, [this] { return gate_->Shut(); }, [this](const QString& what) { gate_->Refuse(what); });
+  inputGuard_ = std::make_unique<ui::InputGuard>(
+      nullptr, [this] { return gate_->Shut(); }, [this](const QString& what) { gate_->Refuse(what); });
   setObjectName("Main");
   setWindowTitle("Zandorvik Editor v3.71");
   setFixedSize(kWindowWidth, kWindowHeight);

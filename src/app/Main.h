@@ -14,6 +14,7 @@
 #include "dialogs/WindowSecret.h"
 #include "shell/IShell.h"
 #include "shell/TransferGate.h"
+#include "widgets/InputGuard.h"
 #include "widgets/Widgets.h"
 
 namespace zv {
@@ -148,6 +149,7 @@ class Main final : public QWidget, public IShell {
   device::Transport& transport_;
   std::unique_ptr<Prompter> ownPrompter_;
   std::unique_ptr<TransferGate> gate_;
+  std::unique_ptr<ui::InputGuard> inputGuard_;  // asks the gate: goes before it
   std::unique_ptr<Module1> module_;
   ControlTables tables_;
   std::int64_t hidError_ = 0;

@@ -18,10 +18,10 @@ namespace zv {
 namespace {
 
 constexpr int kWheelTicks = 30;
+constexpr int kWheelPhases = 12;
 constexpr const char* kCloseDuringUpdate =
     "A firmware update is running. Closing now leaves Zandorvik half-updated and it may not start again until it "
     "is updated once more. Close anyway?";
-constexpr int kWheelPhases = 12;
 
 // Routing tile pictures by tile picture index; the four states differ by file prefix.
 constexpr const char* kTileStems[] = {"IN",  "BF",  "L0102", "L03", "L04", "L05", "L06", "L07",  "L08", "L09",

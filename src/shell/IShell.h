@@ -106,8 +106,10 @@ class IShell {
   virtual bool BeginTransfer(TransferKind kind) = 0;  // false while another holds the slot
   virtual void EndTalk() = 0;                         // the transfer has had the unit's last answer
   virtual void EndTransfer() = 0;                     // and its command has ended (EndTalk included)
-  virtual void StopConnectTimer() = 0;                // counted: the poll stays stopped until each stop has
-  virtual void StartConnectTimer() = 0;               // had its start; it then runs, the next tick a period later
+  // Counted: the poll stays stopped until every stop has had its start; then it runs again, its
+  // next tick a full period later.
+  virtual void StopConnectTimer() = 0;
+  virtual void StartConnectTimer() = 0;
 };
 
 }  // namespace zv

@@ -18,8 +18,8 @@ class InputGuard final : public QObject {
   using Shut = std::function<bool()>;
   using Refuse = std::function<void(const QString& what)>;  // "Menu", "Drag"
 
-  // Watches the application's events for as long as `owner` lives; the guard made last is the one
-  // that Admits asks.
+  // Watches the application's events for as long as it lives (`owner` may end that life earlier);
+  // the guard made last is the one that Admits asks.
   InputGuard(QObject* owner, Shut shut, Refuse refuse);
   ~InputGuard() override;
   InputGuard(const InputGuard&) = delete;
