@@ -52,6 +52,7 @@ class SwitchPage : public WindowFixture {
     prompter.menuAnswers.push_back(item);
     QTest::mousePress(page().SelOvl_SwSw[n], Qt::RightButton);
     RightClick(page().SelOvl_SwSw[n]);
+    QTest::mouseRelease(page().SelOvl_SwSw[n], Qt::RightButton);
   }
   static QRgb TextColour(const QLabel* label) { return label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF; }
   static QStringList Rows(const QComboBox* popup) {
