@@ -48,6 +48,7 @@ class DuringATransfer : public WindowFixture {
     prompter.menuAnswers.push_back("Write to Zandorvik");
     QTest::mousePress(switches.SelOvl_SwSw[0], Qt::RightButton);
     RightClick(switches.SelOvl_SwSw[0]);
+    QTest::mouseRelease(switches.SelOvl_SwSw[0], Qt::RightButton);
     time.onPause = nullptr;
     ASSERT_TRUE(done) << "the write never paused with the unit held";
   }

@@ -108,6 +108,7 @@ TEST(Shapes, PaintTheirFillAndBorder) {
   QSignalSpy pressed(&oval, &Oval::pressed);
   QTest::mousePress(&oval, Qt::RightButton, {}, {22, 22});
   EXPECT_EQ(pressed.count(), 1);
+  QTest::mouseRelease(&oval, Qt::RightButton, {}, {22, 22});
 }
 
 TEST(PictureCanvas, ShowsItsPictureAndReportsPresses) {
