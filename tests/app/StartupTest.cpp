@@ -19,6 +19,7 @@
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/transfer/Ctn_Trn.h"
 #include "support_ui/Drive.h"
+#include "support_ui/PageCursors.h"
 #include "support_ui/ServiceLogin.h"
 #include "support_ui/WindowFixture.h"
 #include "widgets/Look.h"
@@ -344,77 +345,13 @@ TEST_F(PageButtons, AreBlockedWhileATransferRuns) {
 class Redisplay : public WindowFixture {
  protected:
   void ShowPage(ui::BevelButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-  // The user's clicks move every cursor of the editing pages off its first row (editing a switch,
-  // a song and a setlist on the way).
-  void MoveEveryCursor() {
-    Ctn_Pst& pst = *main->Ctn_Pst1;
-    Ctn_Ss& ss = *main->Ctn_Ss1;
-    Ctn_Sw& sw = *main->Ctn_Sw1;
-    Ctn_Glb& glb = *main->Ctn_Glb1;
-    ShowPage(main->Btn_MainPst);
-    ClickRow(pst.Lbx_PstPst, 499, 1);
-    ClickRow(pst.Lbx_PstMidi, 7, 1);
-    for (int i = 0; i < 3; ++i) QTest::mouseClick(pst.Btn_PstPgUp, Qt::LeftButton);
-    // A switch of board page 5 given the action IA, whose audio entries and messages can be chosen.
-    ShowPage(main->Btn_MainSw);
-    for (int i = 0; i < 5; ++i) QTest::mouseClick(sw.Btn_SwPgUp, Qt::LeftButton);
-    QTest::mouseClick(sw.SelOvl_SwSw[0], Qt::LeftButton);
-    sw.Dcb_SwProp2->selectRow(2);
-    ClickRow(sw.Lbx_SwMidi, 2, 1);
-    ClickRow(sw.Lbx_SwAud, 3, 1);
-    // A double-click on an available preset or song puts it in the entry or position shown.
-    ShowPage(main->Btn_MainSs);
-    ClickRow(ss.Lbx_SsSng, 10, 1);
-    ClickRow(ss.Lbx_SsPstInSng, 2, 1);
-    DoubleClickRow(ss.Lbx_SsAvPst, 12);
-    ClickRow(ss.Lbx_SsSet, 11, 1);
-    ClickRow(ss.Lbx_SsSngInSet, 40, 1);
-    DoubleClickRow(ss.Lbx_SsAvSng, 13);
-    ShowPage(main->Btn_MainGlb);
-    ClickRow(glb.Lbx_GlbAud, 1, 1);
-    ClickRow(glb.Lbx_GlbDev, 15, 1);
-    ClickRow(glb.Lbx_GlbMidi, 3, 1);
-    ClickRow(glb.Lbx_GlbOth, 4, 1);
-    ClickRow(glb.Lbx_GlbSys, 63, 1);
-
-    const std::pair<const char*, std::int64_t> moved[] = {
-        {"NrPgOnPst", pst.state().NrPgOnPst},    {"pst RowPst", pst.state().RowPst},
-        {"pst RowMidi", pst.state().RowMidi},    {"NrPgOnSw", sw.state().NrPgOnSw},
-        {"sw RowMidi", sw.state().RowMidi},      {"sw RowAud", sw.state().RowAud},
-        {"RowSng", ss.state().RowSng},           {"RowSet", ss.state().RowSet},
-        {"RowPstInSng", ss.state().RowPstInSng}, {"RowSngInSet", ss.state().RowSngInSet},
-        {"RowAvPst", ss.state().RowAvPst},       {"RowAvSng", ss.state().RowAvSng},
-        {"glb RowAud", glb.state().RowAud},      {"RowDev", glb.state().RowDev},
-        {"glb RowMidi", glb.state().RowMidi},    {"RowOth", glb.state().RowOth},
-        {"RowSys", glb.state().RowSys},
-    };
-    for (const auto& [name, cursor] : moved) EXPECT_NE(cursor, 0) << name << " not moved";
-  }
-
-  void ExpectEveryCursorAtZero() {
-    Ctn_Pst& pst = *main->Ctn_Pst1;
-    Ctn_Ss& ss = *main->Ctn_Ss1;
-    Ctn_Sw& sw = *main->Ctn_Sw1;
-    Ctn_Glb& glb = *main->Ctn_Glb1;
-    for (std::int64_t cursor :
-         {pst.state().NrPgOnPst, pst.state().RowPst, pst.state().RowMidi, sw.state().NrPgOnSw, sw.state().RowMidi,
-          sw.state().RowAud, ss.state().RowSng, ss.state().RowSet, ss.state().RowPstInSng, ss.state().RowSngInSet,
-          ss.state().RowAvPst, ss.state().RowAvSng, glb.state().RowAud, glb.state().RowDev, glb.state().RowMidi,
-          glb.state().RowOth, glb.state().RowSys})
-      EXPECT_EQ(cursor, 0);
-    EXPECT_EQ(pst.state().PstDisplaying, 0);
-    EXPECT_EQ(ss.state().SsDisplaying, 0);
-    EXPECT_EQ(sw.state().SwDisplaying, 0);
-    EXPECT_EQ(glb.state().GlbDisplaying, 0);
-  }
 };
 
 // DUMP sends the image and redisplays it whole: the cursors go back, the titles are rebuilt from
 // the image's bytes, the image and the status line stay as the dump left them.
 TEST_F(Redisplay, ADumpResetsTheCursorsAndRebuildsTitlesWithoutTouchingTheImage) {
   Connect(2);
-  MoveEveryCursor();
+  MoveEveryCursor(*main);
   m().DataPst[7][176] = 'X';
   m().DataSec[0] = 82;
   ASSERT_NE(m().TtlPst[7], "Xreset.008");
@@ -423,7 +360,7 @@ TEST_F(Redisplay, ADumpResetsTheCursorsAndRebuildsTitlesWithoutTouchingTheImage)
   ShowPage(main->Btn_MainTrn);
   QTest::mouseClick(main->Ctn_Trn1->Btn_TransDump, Qt::LeftButton);
   ASSERT_EQ(prompter.texts(ScriptedPrompter::Kind::Inform), QStringList{"Data Dump completed."});
-  ExpectEveryCursorAtZero();
+  ExpectEveryCursorAtZero(*main);
   EXPECT_TRUE(m().image() == before);
   EXPECT_EQ(m().TtlPst[7], "Xreset.008");
   EXPECT_EQ(main->Pnl_Main->selectedIndex(), 0);
@@ -433,7 +370,7 @@ TEST_F(Redisplay, ADumpResetsTheCursorsAndRebuildsTitlesWithoutTouchingTheImage)
 
 TEST_F(Redisplay, NewDiscardsEveryEditIncludingTheServiceBlock) {
   const DeviceImage factory = m().image();
-  MoveEveryCursor();
+  MoveEveryCursor(*main);
   m().DataPst[3][40] = 1;
   m().DataSec[0] = 76;
   m().DataSec[16] = 1;
@@ -442,7 +379,7 @@ TEST_F(Redisplay, NewDiscardsEveryEditIncludingTheServiceBlock) {
   ShowPage(main->Btn_MainTrn);
   QTest::mouseClick(main->Ctn_Trn1->Btn_TransNew, Qt::LeftButton);
   ASSERT_EQ(prompter.texts(ScriptedPrompter::Kind::Confirm), QStringList{"Start a new edit with default setting."});
-  ExpectEveryCursorAtZero();
+  ExpectEveryCursorAtZero(*main);
   EXPECT_TRUE(m().image() == factory);
   EXPECT_EQ(m().TtlSw[7][11], "None");
 }

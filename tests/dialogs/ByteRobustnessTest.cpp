@@ -1,11 +1,14 @@
 // Any byte may hold any value: for each byte that a page turns into an index or a count, write 0
-// and 255 through the service window, apply, show every editing page, and check that nothing
-// else changed.
+// and 255 through the service window, apply, show every editing page by its button, and check
+// that nothing else changed; then edit the image back through the service window and apply.
 //
 // Pages that look up further bytes add their rows to kIndexBytes; pages that legitimately rewrite a
 // byte on redisplay add the rule to Documented().
+#include <QTest>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SecretFixture.h"
@@ -179,7 +182,23 @@ void Documented(DeviceImage& image) {
   if (image.DataGlb[27] != 0 && image.DataGlb[30] > 119) image.DataGlb[30] = 119;
 }
 
-class ByteRobustnessTest : public SecretFixture {};
+class ByteRobustnessTest : public SecretFixture {
+ protected:
+  // Every byte that differs from `original` edited back through the service window, then Apply.
+  void Restore(const DeviceImage& original) {
+    for (int area = 0; area < kServiceAreas; ++area) {
+      for (int record = 0; record < RecordCount(area); ++record) {
+        const auto was = RecordBytesOf(original, area, record);
+        const auto now = RecordBytesOf(std::as_const(m().image()), area, record);
+        if (std::equal(was.begin(), was.end(), now.begin(), now.end())) continue;
+        for (std::size_t i = 0; i < was.size(); ++i) {
+          if (was[i] != now[i]) Edit(area, record, static_cast<int>(i), was[i]);
+        }
+      }
+    }
+    w()->Btn_SdApply->click();
+  }
+};
 
 TEST_F(ByteRobustnessTest, PagesTakeAnyValueInEveryByteTheyLookUp) {
   const auto original = Snapshot();
@@ -194,13 +213,15 @@ TEST_F(ByteRobustnessTest, PagesTakeAnyValueInEveryByteTheyLookUp) {
       Documented(*documented);
 
       w()->Btn_SdApply->click();
-      for (int page = 1; page <= 4; ++page) main->ActMainBtn(page);  // each editing page shown once
+      for (ui::BevelButton* page : {main->Btn_MainPst, main->Btn_MainSs, main->Btn_MainSw, main->Btn_MainGlb}) {
+        QTest::mouseClick(page, Qt::LeftButton);
+      }
       if (!(m().image() == *documented)) {
         EXPECT_EQ(FirstDifference(*expected, m().image()), "");
       }
 
-      m().image() = *original;
-      main->DisplayLoad();
+      Restore(*original);
+      ASSERT_EQ(FirstDifference(*original, m().image()), "") << "the image as it was before this case";
     }
   }
 }

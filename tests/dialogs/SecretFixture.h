@@ -1,10 +1,12 @@
 #pragma once
-// A main window on the unit emulator with the service window open, and helpers that drive the
-// window through its choosers and buttons.
+// The editor's window as main() starts it, with the service window opened as a user reaches it
+// (login, then DATA), and helpers that drive the service window through its choosers and buttons.
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,9 +14,8 @@
 #include "app/Main.h"
 #include "dialogs/WindowSecret.h"
 #include "model/ImageAreas.h"
-#include "support/FakeTime.h"
-#include "support/UnitEmulator.h"
-#include "support_ui/ScriptedPrompter.h"
+#include "support_ui/ServiceLogin.h"
+#include "support_ui/WindowFixture.h"
 
 namespace zv::test {
 
@@ -43,11 +44,13 @@ inline QStringList Rows(const QComboBox* popup) {
   return rows;
 }
 
-class SecretFixture : public ::testing::Test {
+class SecretFixture : public WindowFixture {
  protected:
-  SecretFixture() : unit(&time), main(std::make_unique<Main>(unit, time, &prompter)) { main->ShowServiceWindow(); }
+  void SetUp() override {
+    OpenServiceWindow(*main, settings_.path());
+    ASSERT_NE(w(), nullptr) << "the login and DATA open the service window";
+  }
 
-  Module1& m() { return main->module(); }
   WindowSecret* w() { return main->ServiceWindow(); }
   std::unique_ptr<DeviceImage> Snapshot() { return std::make_unique<DeviceImage>(m().image()); }
 
@@ -69,10 +72,8 @@ class SecretFixture : public ::testing::Test {
   int ViewRows() { return w()->Lbx_ShowData->rowCount(); }
   QString ViewCell(int row, int column) { return w()->Lbx_ShowData->cell(row, column); }
 
-  FakeTime time;
-  UnitEmulator unit;
-  ScriptedPrompter prompter;
-  std::unique_ptr<Main> main;
+ private:
+  QTemporaryDir settings_;  // where the login reads the service code
 };
 
 }  // namespace zv::test

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <functional>
 #include <vector>
 
@@ -16,7 +17,9 @@
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
-#include "support_ui/PageProbe.h"
+#include "pages/transfer/Ctn_Trn.h"
+#include "support_ui/Drive.h"
+#include "support_ui/PageCursors.h"
 #include "support_ui/Placement.h"
 #include "widgets/Look.h"
 
@@ -174,9 +177,12 @@ TEST_F(WindowSecretTest, ChoosersNeverNameARowThatDoesNotExist) {
   EXPECT_EQ(ViewRows(), 16);
 
   // A single block lists "Null" rows, all of which name its one record.
-  Choose(SdGlobal, 7);
+  Edit(SdGlobal, 7, 63, 42);
   EXPECT_EQ(w()->SdAddress(), 0);
-  m().DataGlb[63] = 42;
+  EXPECT_EQ(m().DataGlb[63], 42);
+  Choose(SdSetlist, 0);
+  w()->Btn_SdShow->click();
+  Choose(SdGlobal, 5);
   w()->Btn_SdShow->click();
   ASSERT_EQ(ViewRows(), 4);
   EXPECT_EQ(ViewCell(3, 15), "063 : 042");
@@ -205,9 +211,7 @@ TEST_F(WindowSecretTest, ShowListsTheChosenRecordAndKeepsItUntilShownAgain) {
 }
 
 TEST_F(WindowSecretTest, ViewReachesEveryRowOfTheLongestRecord) {
-  m().DataSet[63][255] = 201;
-  Choose(SdSetlist, 63);
-  w()->Btn_SdShow->click();
+  Edit(SdSetlist, 63, 255, 201);
   ASSERT_EQ(ViewRows(), 16);
   ui::ListBox* list = w()->Lbx_ShowData;
   const QModelIndex last = list->model()->index(15, 15);
@@ -282,7 +286,9 @@ TEST_F(WindowSecretTest, EditAndApplyNeedAnOffsetAndAValue) {
     Choose(SdPreset, 4);
     if (c.offset >= 0) w()->Dcb_SdData1->selectRow(c.offset);
     if (c.value >= 0) w()->Dcb_SdData2->selectRow(c.value);
-    PageProbe::Of(*main->Ctn_Ss1).RowSng = 3;
+    QTest::mouseClick(main->Btn_MainSs, Qt::LeftButton);
+    ClickRow(main->Ctn_Ss1->Lbx_SsSng, 3, 1);
+    ASSERT_EQ(main->Ctn_Ss1->state().RowSng, 3) << "song 4 selected";
     const auto before = Snapshot();
     w()->Btn_SdEdit->click();
     w()->Btn_SdApply->click();
@@ -293,24 +299,8 @@ TEST_F(WindowSecretTest, EditAndApplyNeedAnOffsetAndAValue) {
 }
 
 TEST_F(WindowSecretTest, ApplyResetsEveryPageCursorAndRedrawsFromTheImage) {
-  Ctn_Pst* pst = main->Ctn_Pst1;
-  Ctn_Ss* ss = main->Ctn_Ss1;
-  Ctn_Sw* sw = main->Ctn_Sw1;
-  Ctn_Glb* glb = main->Ctn_Glb1;
-  const std::vector<std::pair<const char*, std::int64_t*>> cursors = {
-      {"Ctn_Pst.NrPgOnPst", &PageProbe::Of(*pst).NrPgOnPst},   {"Ctn_Sw.NrPgOnSw", &PageProbe::Of(*sw).NrPgOnSw},
-      {"Ctn_Pst.RowPst", &PageProbe::Of(*pst).RowPst},         {"Ctn_Pst.RowMidi", &PageProbe::Of(*pst).RowMidi},
-      {"Ctn_Ss.RowSng", &PageProbe::Of(*ss).RowSng},           {"Ctn_Ss.RowSet", &PageProbe::Of(*ss).RowSet},
-      {"Ctn_Ss.RowPstInSng", &PageProbe::Of(*ss).RowPstInSng}, {"Ctn_Ss.RowSngInSet", &PageProbe::Of(*ss).RowSngInSet},
-      {"Ctn_Ss.RowAvPst", &PageProbe::Of(*ss).RowAvPst},       {"Ctn_Ss.RowAvSng", &PageProbe::Of(*ss).RowAvSng},
-      {"Ctn_Sw.RowMidi", &PageProbe::Of(*sw).RowMidi},         {"Ctn_Sw.RowAud", &PageProbe::Of(*sw).RowAud},
-      {"Ctn_Glb.RowAud", &PageProbe::Of(*glb).RowAud},         {"Ctn_Glb.RowDev", &PageProbe::Of(*glb).RowDev},
-      {"Ctn_Glb.RowMidi", &PageProbe::Of(*glb).RowMidi},       {"Ctn_Glb.RowOth", &PageProbe::Of(*glb).RowOth},
-      {"Ctn_Glb.RowSys", &PageProbe::Of(*glb).RowSys},
-  };
-  std::int64_t n = 1;
-  for (const auto& cursor : cursors) *cursor.second = n++;
-  main->ActMainBtn(3);
+  MoveEveryCursor(*main);
+  QTest::mouseClick(main->Btn_MainSw, Qt::LeftButton);
 
   // A title byte edited here reaches the title tables only with Apply.
   const std::string oldTitle = m().TtlPst[4];
@@ -322,7 +312,7 @@ TEST_F(WindowSecretTest, ApplyResetsEveryPageCursorAndRedrawsFromTheImage) {
   const QString view = ViewCell(3, 2);
 
   w()->Btn_SdApply->click();
-  for (const auto& cursor : cursors) EXPECT_EQ(*cursor.second, 0) << cursor.first;
+  ExpectEveryCursorAtZero(*main);
   ASSERT_FALSE(m().TtlPst[4].empty());
   EXPECT_EQ(m().TtlPst[4].front(), 'Z');
   EXPECT_EQ(m().DevOffSet[3], 200);
@@ -333,14 +323,16 @@ TEST_F(WindowSecretTest, ApplyResetsEveryPageCursorAndRedrawsFromTheImage) {
 TEST_F(WindowSecretTest, OneWindowThatStartsAfreshWhenReopened) {
   WindowSecret* first = w();
   Choose(SdSysEx, 5);
-  main->ShowServiceWindow();
+  ui::BevelButton* data = main->Ctn_Trn1->Btn_TransData;
+  QTest::mouseClick(main->Btn_MainTrn, Qt::LeftButton);
+  QTest::mouseClick(data, Qt::LeftButton);
   EXPECT_EQ(w(), first);
   EXPECT_EQ(w()->SdAddress(), 5);
 
   w()->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(main->ServiceWindow(), nullptr);
-  main->ShowServiceWindow();
+  QTest::mouseClick(data, Qt::LeftButton);
   ASSERT_NE(w(), nullptr);
   EXPECT_EQ(w()->SdArea(), SdPreset);
   EXPECT_EQ(w()->SdAddress(), 0);

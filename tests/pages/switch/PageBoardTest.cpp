@@ -30,6 +30,7 @@ TEST_F(SwitchPage, PressingAnOvalOrTitleFieldSelectsThatSwitchOnTheShownPage) {
   // A right-click selects before the menu is built.
   QTest::mousePress(page().Ovl_SwSw09, Qt::RightButton);
   EXPECT_EQ(st().PressSw, 8);
+  QTest::mouseRelease(page().Ovl_SwSw09, Qt::RightButton);
 }
 
 TEST_F(SwitchPage, TypedTitlesAreStoredByTheTitleRule) {

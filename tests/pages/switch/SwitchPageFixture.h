@@ -50,8 +50,7 @@ class SwitchPage : public WindowFixture {
   // The right-click menu on oval n answered with `item`.
   void Menu(int n, const QString& item) {
     prompter.menuAnswers.push_back(item);
-    QTest::mousePress(page().SelOvl_SwSw[n], Qt::RightButton);
-    RightClick(page().SelOvl_SwSw[n]);
+    RightButtonClick(page().SelOvl_SwSw[n]);
   }
   static QRgb TextColour(const QLabel* label) { return label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF; }
   static QStringList Rows(const QComboBox* popup) {
