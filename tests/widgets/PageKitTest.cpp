@@ -180,9 +180,10 @@ TEST(PageLayout, HintsFollowThePointerWhenAMenuOrADialogCloses) {
   const QPoint onList = page.Lbx_Items->rect().center();
   const QPoint onNote = QPoint(5, 10);
 
-  // An Enter whose pointer lies outside the control writes nothing.
-  line = "unset";
+  // An Enter whose pointer lies outside the control writes nothing (the pointer first moved off
+  // whatever control of the page it may have rested on as the page showed).
   pointTo(page.Llb_Note, onNote);
+  line = "unset";
   const QPointF outside = page.Ovl_Sw1->mapToGlobal(QPointF(60, 60));
   QEnterEvent enter(QPointF(60, 60), page.Ovl_Sw1->mapTo(&page, QPointF(60, 60)), outside);
   QApplication::sendEvent(page.Ovl_Sw1, &enter);

@@ -49,9 +49,10 @@ TEST(Pictures, APresentPictureIsReadOnce) {
 }
 
 TEST(Pictures, AMissingPictureIsNullAndTriedAgain) {
+  const int before = PictureReads("nL13");  // an earlier run in the same program tried it too
   EXPECT_TRUE(Picture("nL13").isNull());
   EXPECT_TRUE(Picture("nL13").isNull());
-  EXPECT_EQ(PictureReads("nL13"), 2);
+  EXPECT_EQ(PictureReads("nL13") - before, 2);
   EXPECT_TRUE(Picture("").isNull());
 }
 
