@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "app/Main.h"
 #include "pages/global/Ctn_Glb.h"
@@ -16,6 +17,25 @@
 #include "support_ui/Drive.h"
 
 namespace zv::test {
+
+// The seventeen cursors, each with its name.
+inline std::vector<std::pair<const char*, std::int64_t>> Cursors(const Main& main) {
+  const Ctn_Pst& pst = *main.Ctn_Pst1;
+  const Ctn_Ss& ss = *main.Ctn_Ss1;
+  const Ctn_Sw& sw = *main.Ctn_Sw1;
+  const Ctn_Glb& glb = *main.Ctn_Glb1;
+  return {
+      {"NrPgOnPst", pst.state().NrPgOnPst},    {"pst RowPst", pst.state().RowPst},
+      {"pst RowMidi", pst.state().RowMidi},    {"NrPgOnSw", sw.state().NrPgOnSw},
+      {"sw RowMidi", sw.state().RowMidi},      {"sw RowAud", sw.state().RowAud},
+      {"RowSng", ss.state().RowSng},           {"RowSet", ss.state().RowSet},
+      {"RowPstInSng", ss.state().RowPstInSng}, {"RowSngInSet", ss.state().RowSngInSet},
+      {"RowAvPst", ss.state().RowAvPst},       {"RowAvSng", ss.state().RowAvSng},
+      {"glb RowAud", glb.state().RowAud},      {"RowDev", glb.state().RowDev},
+      {"glb RowMidi", glb.state().RowMidi},    {"RowOth", glb.state().RowOth},
+      {"RowSys", glb.state().RowSys},
+  };
+}
 
 // The user's clicks move every cursor of the editing pages off its first row (editing a switch,
 // a song and a setlist on the way); the GLOBAL page is shown at the end.
@@ -50,42 +70,16 @@ inline void MoveEveryCursor(Main& main) {
   ClickRow(glb.Lbx_GlbOth, 4, 1);
   ClickRow(glb.Lbx_GlbSys, 63, 1);
 
-  const std::pair<const char*, std::int64_t> moved[] = {
-      {"NrPgOnPst", pst.state().NrPgOnPst},    {"pst RowPst", pst.state().RowPst},
-      {"pst RowMidi", pst.state().RowMidi},    {"NrPgOnSw", sw.state().NrPgOnSw},
-      {"sw RowMidi", sw.state().RowMidi},      {"sw RowAud", sw.state().RowAud},
-      {"RowSng", ss.state().RowSng},           {"RowSet", ss.state().RowSet},
-      {"RowPstInSng", ss.state().RowPstInSng}, {"RowSngInSet", ss.state().RowSngInSet},
-      {"RowAvPst", ss.state().RowAvPst},       {"RowAvSng", ss.state().RowAvSng},
-      {"glb RowAud", glb.state().RowAud},      {"RowDev", glb.state().RowDev},
-      {"glb RowMidi", glb.state().RowMidi},    {"RowOth", glb.state().RowOth},
-      {"RowSys", glb.state().RowSys},
-  };
-  for (const auto& [name, cursor] : moved) EXPECT_NE(cursor, 0) << name << " not moved";
+  for (const auto& [name, cursor] : Cursors(main)) EXPECT_NE(cursor, 0) << name << " not moved";
 }
 
 // Every cursor back on its first row, and no page left in the middle of a redisplay.
 inline void ExpectEveryCursorAtZero(Main& main) {
-  const Ctn_Pst& pst = *main.Ctn_Pst1;
-  const Ctn_Ss& ss = *main.Ctn_Ss1;
-  const Ctn_Sw& sw = *main.Ctn_Sw1;
-  const Ctn_Glb& glb = *main.Ctn_Glb1;
-  const std::pair<const char*, std::int64_t> cursors[] = {
-      {"NrPgOnPst", pst.state().NrPgOnPst},    {"pst RowPst", pst.state().RowPst},
-      {"pst RowMidi", pst.state().RowMidi},    {"NrPgOnSw", sw.state().NrPgOnSw},
-      {"sw RowMidi", sw.state().RowMidi},      {"sw RowAud", sw.state().RowAud},
-      {"RowSng", ss.state().RowSng},           {"RowSet", ss.state().RowSet},
-      {"RowPstInSng", ss.state().RowPstInSng}, {"RowSngInSet", ss.state().RowSngInSet},
-      {"RowAvPst", ss.state().RowAvPst},       {"RowAvSng", ss.state().RowAvSng},
-      {"glb RowAud", glb.state().RowAud},      {"RowDev", glb.state().RowDev},
-      {"glb RowMidi", glb.state().RowMidi},    {"RowOth", glb.state().RowOth},
-      {"RowSys", glb.state().RowSys},
-  };
-  for (const auto& [name, cursor] : cursors) EXPECT_EQ(cursor, 0) << name;
-  EXPECT_EQ(pst.state().PstDisplaying, 0);
-  EXPECT_EQ(ss.state().SsDisplaying, 0);
-  EXPECT_EQ(sw.state().SwDisplaying, 0);
-  EXPECT_EQ(glb.state().GlbDisplaying, 0);
+  for (const auto& [name, cursor] : Cursors(main)) EXPECT_EQ(cursor, 0) << name;
+  EXPECT_EQ(main.Ctn_Pst1->state().PstDisplaying, 0);
+  EXPECT_EQ(main.Ctn_Ss1->state().SsDisplaying, 0);
+  EXPECT_EQ(main.Ctn_Sw1->state().SwDisplaying, 0);
+  EXPECT_EQ(main.Ctn_Glb1->state().GlbDisplaying, 0);
 }
 
 }  // namespace zv::test
