@@ -7,6 +7,7 @@
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/transfer/Ctn_Trn.h"
+#include "widgets/ListBox.h"
 #include "widgets/Look.h"
 #include "widgets/Pictures.h"
 
@@ -59,9 +60,6 @@ Main::Main(device::Transport& transport, device::TimeService& time, Prompter* pr
     prompter = ownPrompter_.get();
   }
   gate_ = std::make_unique<TransferGate>(time, *prompter, [this](const QString& text) { SetStatus(text); });
-  // Keys act only on the page shown; no menu or drag starts inside a transfer's yield.
-  inputGuard_ = std::make_unique<ui::InputGuard>(
-      nullptr, [this] { return gate_->Shut(); }, [this](const QString& what) { gate_->Refuse(what); });
   setObjectName("Main");
   setWindowTitle("Zandorvik Editor v3.71");
   setFixedSize(kWindowWidth, kWindowHeight);
@@ -73,6 +71,9 @@ Main::Main(device::Transport& transport, device::TimeService& time, Prompter* pr
   // The header exists before the window first shows, so it shows with the window, less the
   // controls that the start page hides.
   CreateControls();
+  // Keys act only on the page shown; no menu or drag starts inside a transfer's yield.
+  inputGuard_ = std::make_unique<ui::InputGuard>(
+      Pnl_Main, [this] { return gate_->Shut(); }, [this](const QString& what) { gate_->Refuse(what); });
   CreateHeader();
   OpenStartPage();
   if (startup == Startup::Whole) OpenPages();
@@ -195,6 +196,8 @@ void Main::CreatePages() {
         static_cast<QWidget*>(Ctn_Sw1), static_cast<QWidget*>(Ctn_Glb1)}) {
     Pnl_Main->setPage(index++, page, 20, 0);
   }
+  // A list's drag asks the guard first.
+  for (ui::ListBox* list : Pnl_Main->findChildren<ui::ListBox*>()) list->setInputGuard(inputGuard_.get());
 }
 
 void Main::SetHelp(const QString& text) { Lbl_Help->setText(text); }

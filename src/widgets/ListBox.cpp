@@ -510,10 +510,12 @@ void ListBox::changeEvent(QEvent* e) {
   }
 }
 
+void ListBox::setInputGuard(const InputGuard* guard) { guard_ = guard; }
+
 void ListBox::startDrag(Qt::DropActions) {
   const int row = lastSelected_ >= 0 ? lastSelected_ : currentIndex().row();
   if (!dragReorder_ || row < 0) return;
-  if (!InputGuard::Admits("Drag")) return;  // a drag runs an event loop of its own
+  if (guard_ && !guard_->Admits("Drag")) return;
   QMimeData* mime = model_->mimeData({model_->index(row, 0)});
   if (mime == nullptr) return;
 

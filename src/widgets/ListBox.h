@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 #include <QTableView>
 #include <functional>
@@ -10,6 +11,7 @@
 namespace zv::ui {
 
 class ListBoxModel;
+class InputGuard;
 
 struct CellColors {
   QColor background;
@@ -63,6 +65,8 @@ class ListBox : public QTableView {
   // Lets the user drag a row onto another row; reported by rowDropped (the list itself is not
   // changed, the page moves its records and refills).
   void setDragReorder(bool on);
+  // The guard a drag asks first: a drag runs an event loop of its own. Without one a drag starts.
+  void setInputGuard(const InputGuard* guard);
 
   // Cells of columns first..last are edited in place: editCell or F2 opens the editor on a cell,
   // Tab ends the edit and opens the next editable cell. cellEdited reports each edit that ended
@@ -111,6 +115,7 @@ class ListBox : public QTableView {
   bool rightClickSelects_ = false;
   int visibleRows_ = 0;
   bool dragReorder_ = false;
+  QPointer<const InputGuard> guard_;
   bool dragInside_ = false;
   int dragRow_ = -1;
   int lastSelected_ = -1;

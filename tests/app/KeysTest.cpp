@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -331,6 +332,96 @@ TEST_F(KeysFixture, TypedOnThePageShownTheyReachTheSelectedControl) {
   QTest::keyClick(main->windowHandle(), Qt::Key_Down);
   EXPECT_EQ(pst().Lbx_PstPst->selectedRow(), 8);
   EXPECT_EQ(unit.count(RequestKind::Recall), 3u);
+}
+
+// A page's popup list closed by a key gives the keys back to the control that had them.
+TEST_F(KeysFixture, KeysAfterAPopupListClosedByAKeyReachTheControlThatHasThem) {
+  Click(main->Btn_MainPst);
+  Click(pst().Txf_PstPstTtl);
+  ASSERT_EQ(KeysGoTo(), pst().Txf_PstPstTtl);
+  QTest::keyClick(main->windowHandle(), Qt::Key_End);
+  for (const Qt::Key closing : {Qt::Key_Escape, Qt::Key_Return}) {
+    SCOPED_TRACE(closing == Qt::Key_Escape ? "Escape" : "Return");
+    Click(pst().Dcb_PstBpm);
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr) << "the BPM list opened";
+    QTest::keyClick(list->windowHandle(), closing);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    const QString before = pst().Txf_PstPstTtl->text();
+    QTest::keyClick(main->windowHandle(), Qt::Key_Backspace);
+    QTest::keyClick(main->windowHandle(), 'K');
+    EXPECT_EQ(pst().Txf_PstPstTtl->text(), before.chopped(1) + "K");
+    EXPECT_EQ(KeysGoTo(), pst().Txf_PstPstTtl);
+  }
+}
+
+// A box or dialog closed on FILE/TRANSFER leaves the keys where they were: in the password field if
+// the user had clicked it, else nowhere, never in the field the user did not click (Return there
+// would run LOGIN).
+TEST_F(KeysFixture, ABoxClosedOnTheTransferPageLeavesTheKeysWhereTheyWere) {
+  QTemporaryDir dir;
+  struct Box {
+    const char* name;
+    std::function<void()> open;
+  };
+  const Box boxes[] = {
+      {"NEW cancelled",
+       [&] {
+         prompter.confirmAnswers.push_back(false);
+         Click(trn().Btn_TransNew);
+       }},
+      {"SAVE cancelled", [&] { Click(trn().Btn_TransSave); }},
+      {"OPEN of a file that is not a data file",
+       [&] {
+         prompter.fileAnswers.push_back(dir.filePath("none.zvd"));
+         QFile(dir.filePath("none.zvd")).open(QIODevice::WriteOnly);
+         Click(trn().Btn_TransOpen);
+       }},
+  };
+  Click(main->Btn_MainTrn);
+  DoubleClick(main->Cvs_sec);
+  ASSERT_TRUE(trn().Tf_TransPassword->isVisible()) << "the login box is revealed";
+  for (const bool clicked : {false, true}) {
+    if (clicked) Click(trn().Tf_TransPassword);
+    for (const Box& box : boxes) {
+      SCOPED_TRACE(testing::Message() << box.name << (clicked ? ", the password field clicked" : ""));
+      const std::size_t shown = prompter.shown.size();
+      box.open();
+      ASSERT_GT(prompter.shown.size(), shown) << "a box or dialog opened and closed";
+      ASSERT_EQ(QGuiApplication::focusWindow(), main->windowHandle());
+      EXPECT_EQ(KeysGoTo() == trn().Tf_TransPassword, clicked);
+      EXPECT_TRUE(KeysReachOnlyShownControls());
+      if (clicked) continue;
+      const std::size_t before = prompter.shown.size();
+      QTest::keyClick(main->windowHandle(), 'Z');
+      QTest::keyClick(main->windowHandle(), Qt::Key_Return);
+      EXPECT_EQ(prompter.shown.size(), before) << "LOGIN ran: " << prompter.shown.back().text.toStdString();
+      EXPECT_EQ(trn().Tf_TransPassword->text(), "");
+    }
+  }
+  QTest::keyClick(main->windowHandle(), 'Z');
+  EXPECT_EQ(trn().Tf_TransPassword->text(), "Z");
+}
+
+// Tab and Shift+Tab move the keys between the preset list and the preset MIDI list, the two
+// controls of the preset page in its tab order; the rows stay as they were.
+TEST_F(KeysFixture, TabMovesBetweenThePresetPageLists) {
+  Click(main->Btn_MainPst);
+  ClickCell(pst().Lbx_PstPst, 5);
+  ClickCell(pst().Lbx_PstMidi, 2);
+  ClickCell(pst().Lbx_PstPst, 5);
+  ASSERT_EQ(KeysGoTo(), pst().Lbx_PstPst);
+  QWindow* window = main->windowHandle();
+  QTest::keyClick(window, Qt::Key_Tab);
+  EXPECT_EQ(KeysGoTo(), pst().Lbx_PstMidi);
+  QTest::keyClick(window, Qt::Key_Tab);
+  EXPECT_EQ(KeysGoTo(), pst().Lbx_PstPst);
+  QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(KeysGoTo(), pst().Lbx_PstMidi);
+  QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(KeysGoTo(), pst().Lbx_PstPst);
+  EXPECT_EQ(pst().Lbx_PstPst->selectedRow(), 5);
+  EXPECT_EQ(pst().Lbx_PstMidi->selectedRow(), 2);
 }
 
 // NEW and OPEN on FILE/TRANSFER show every page again, the hidden ones too; none of them takes the

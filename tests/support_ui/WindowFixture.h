@@ -33,14 +33,11 @@ class WindowFixture : public ::testing::Test {
   // The window shown on its start page with the pages built, the wheel stopped until the test
   // ticks its timer or runs the start page to its end.
   struct AtStartPage {};
-  explicit WindowFixture(AtStartPage)
-      : unit(&time), main((ApplyLook(), std::make_unique<Main>(unit, time, &prompter, Main::Startup::Staged))) {
-    // The poll's timer never fires by itself during a test: Poll() delivers its ticks.
-    main->Tmr_Connect->setInterval(std::numeric_limits<int>::max());
-    main->Tmr_Open->setInterval(std::numeric_limits<int>::max());
-    main->show();
-    for (int i = 0; i < 1000 && !main->PagesBuilt(); ++i) QCoreApplication::processEvents();
-  }
+  explicit WindowFixture(AtStartPage) : WindowFixture(&prompter) {}
+  // The window with the program's own dialogs, as main() makes it, run to its start page's end; the
+  // scripted prompter stays unused.
+  struct RealDialogs {};
+  explicit WindowFixture(RealDialogs) : WindowFixture(static_cast<Prompter*>(nullptr)) { FinishStartPage(); }
 
  public:
   // The start page's wheel turns its thirty ticks through its own timer, without the 100 ms waits.
@@ -95,6 +92,16 @@ class WindowFixture : public ::testing::Test {
   UnitEmulator unit;
   ScriptedPrompter prompter;
   std::unique_ptr<Main> main;
+
+ private:
+  explicit WindowFixture(Prompter* dialogs)
+      : unit(&time), main((ApplyLook(), std::make_unique<Main>(unit, time, dialogs, Main::Startup::Staged))) {
+    // The poll's timer never fires by itself during a test: Poll() delivers its ticks.
+    main->Tmr_Connect->setInterval(std::numeric_limits<int>::max());
+    main->Tmr_Open->setInterval(std::numeric_limits<int>::max());
+    main->show();
+    for (int i = 0; i < 1000 && !main->PagesBuilt(); ++i) QCoreApplication::processEvents();
+  }
 };
 
 }  // namespace zv::test

@@ -1,13 +1,21 @@
-// What the user's input may reach: keys only the controls of the page shown, and nothing that
-// starts an event loop of its own (a context menu, a drag) while the guard is shut.
+// What the user's input may reach: keys only the controls of the page shown (other windows and
+// popups take theirs as the toolkit hands them on), the keys back where they were when the window is
+// active again, and nothing that starts an event loop of its own (a context menu, a drag) while the
+// guard is shut.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <functional>
 
 #include "widgets/InputGuard.h"
@@ -45,6 +53,14 @@ struct TwoPages {
   QLineEdit* fields[2] = {};
 };
 
+// The window system activates a window it shows on its next round of events.
+void Activate(QWidget& window) {
+  window.activateWindow();
+  for (int i = 0; i < 200 && QGuiApplication::focusWindow() != window.windowHandle(); ++i)
+    QCoreApplication::processEvents();
+  ASSERT_EQ(QGuiApplication::focusWindow(), window.windowHandle());
+}
+
 TEST(InputGuard, KeysReachOnlyTheControlsOfThePageShown) {
   struct Case {
     const char* what;
@@ -62,7 +78,7 @@ TEST(InputGuard, KeysReachOnlyTheControlsOfThePageShown) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TwoPages w;
-    const InputGuard guard(&w.window, {}, {});
+    const InputGuard guard(w.panel, {}, {});
     QTest::mouseClick(w.fields[0], Qt::LeftButton);
     ASSERT_EQ(w.window.focusWidget(), w.fields[0]);
     c.leave(w);
@@ -73,11 +89,66 @@ TEST(InputGuard, KeysReachOnlyTheControlsOfThePageShown) {
 
   // The field of the page shown takes them.
   TwoPages w;
-  const InputGuard guard(&w.window, {}, {});
+  const InputGuard guard(w.panel, {}, {});
   w.panel->setSelectedIndex(1);
   QTest::mouseClick(w.fields[1], Qt::LeftButton);
   w.Type("Zz");
   EXPECT_EQ(w.fields[1]->text(), "Zz");
+}
+
+// A file dialog's name field with its completer, over the window: while the user types, the
+// completer's list shows and hides, and on a slow event loop keys the window system addressed to the
+// list arrive after it has hidden. They belong to the field, which the list hands them to.
+TEST(InputGuard, KeysForAnotherWindowOrItsPopupAreLeftAlone) {
+  TwoPages w;
+  const InputGuard guard(w.panel, {}, {});
+  Activate(w.window);
+  QDialog dialog(&w.window);
+  auto* name = new QLineEdit(&dialog);
+  (new QVBoxLayout(&dialog))->addWidget(name);
+  auto* completer = new QCompleter(QStringList{"image-1.zvd", "image-14.zvd", "image-140.zvd"}, name);
+  name->setCompleter(completer);
+  dialog.show();
+  Activate(dialog);
+  QTest::mouseClick(name, Qt::LeftButton);
+
+  for (char c : std::string("image-1")) QTest::keyClick(dialog.windowHandle(), c);
+  QAbstractItemView* list = completer->popup();
+  ASSERT_TRUE(list->isVisible()) << "the completer offers the three names";
+  // "5" matches nothing and the list hides; ".zvd" were already on their way to it.
+  for (char c : std::string("5.zvd")) {
+    const QString text(QChar::fromLatin1(c));
+    QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, text));
+    QCoreApplication::postEvent(list, new QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, text));
+  }
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(name->text(), "image-15.zvd");
+  EXPECT_EQ(QApplication::focusWidget(), name);
+  QTest::keyClick(dialog.windowHandle(), 'x');
+  EXPECT_EQ(name->text(), "image-15.zvdx");
+}
+
+// When the window is active again (a dialog over it has closed), the keys go back to the control
+// that had them, or to none: the toolkit would hand them to the first control that takes Tab.
+TEST(InputGuard, TheWindowActiveAgainGivesTheKeysBackOrToNone) {
+  for (const bool hadFocus : {false, true}) {
+    SCOPED_TRACE(hadFocus ? "a field had the keys" : "no control had the keys");
+    TwoPages w;
+    const InputGuard guard(w.panel, {}, {});
+    Activate(w.window);
+    if (hadFocus) QTest::mouseClick(w.fields[0], Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget() == w.fields[0], hadFocus);
+    {
+      QDialog dialog(&w.window);
+      dialog.show();
+      Activate(dialog);
+    }
+    Activate(w.window);
+    w.Type("Zz");
+    EXPECT_EQ(w.fields[0]->text(), hadFocus ? "Zz" : "");
+    EXPECT_EQ(QApplication::focusWidget() == w.fields[0], hadFocus);
+  }
 }
 
 // Showing another page takes the focus off the page hidden, leaving none: the toolkit would pass
@@ -98,9 +169,9 @@ TEST(InputGuard, ThePanelTakesTheFocusOffAPageItHides) {
 TEST(InputGuard, WhileShutNoMenuOpensAndNoDragStarts) {
   bool shut = true;
   QStringList refused;
-  QWidget owner;
+  QWidget pages;
   const InputGuard guard(
-      &owner, [&shut] { return shut; }, [&refused](const QString& what) { refused << what; });
+      &pages, [&shut] { return shut; }, [&refused](const QString& what) { refused << what; });
 
   QLineEdit field;
   field.show();
@@ -115,6 +186,7 @@ TEST(InputGuard, WhileShutNoMenuOpensAndNoDragStarts) {
   list.resize(200, 120);
   for (int r = 0; r < 4; ++r) list.addRow({QStringLiteral("Row %1").arg(r)});
   list.setDragReorder(true);
+  list.setInputGuard(&guard);
   list.show();
   QSignalSpy started(&list, &ListBox::rowDragStarted);
   // Should a drag start all the same, the key that cancels it ends its loop.

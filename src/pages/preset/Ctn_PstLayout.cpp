@@ -159,9 +159,6 @@ void Ctn_Pst::StyleControls() {
   Txf_PstPstTtl->setFocusPolicy(Qt::ClickFocus);  // not in the tab order
   for (QCheckBox* box : {Cbx_PstKeep, Cbx_PstHldSw}) box->setFocusPolicy(Qt::NoFocus);
 
-  // Keys by a click only, as every list of the pages: the window, active again as a box closes,
-  // hands its keys to the first control that takes them by Tab, and they would recall presets.
-  Lbx_PstPst->setFocusPolicy(Qt::ClickFocus);
   Lbx_PstPst->setColumnWidths({70});
   Lbx_PstPst->setDragReorder(true);
   Lbx_PstPst->fitWholeRows();

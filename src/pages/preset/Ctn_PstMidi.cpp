@@ -69,7 +69,6 @@ void Ctn_Pst::CreateMidiControls() {
   for (int k = 0; k < kMessages; ++k) Lbx_PstMidi->setCell(k, 0, QString::fromStdString(midi::PstRowLabel(k)));
   Lbx_PstMidi->setCellPainter(ui::ListBox::SelectedRowPainter(ui::Color(ui::kRowGreen), ui::Color(ui::kBlack)));
   Lbx_PstMidi->setRowMustStaySelected(true);
-  Lbx_PstMidi->setFocusPolicy(Qt::ClickFocus);  // as the preset list: never handed the keys by an activation
   Lbx_PstMidi->fitWholeRows();
 
   SelDcb_PstMidi = {Dcb_PstMidi1, Dcb_PstMidi2, Dcb_PstMidi3, Dcb_PstMidi4};
