@@ -248,8 +248,9 @@ bool Main::BeginTransfer(TransferKind kind) {
   if (transfer_ || kind == TransferKind::Local) return false;
   transfer_ = kind;
   gate_->TransferBegins();
-  // A byte edited or applied in the service window could land in the record on its way.
-  if (secret_ && kind == TransferKind::Record) secret_->setEnabled(false);
+  // A byte edited or applied in the service window could land in what is sent on its way, or be
+  // overwritten by what is read.
+  if (secret_) secret_->setEnabled(false);
   return true;
 }
 
@@ -278,7 +279,7 @@ void Main::ShowServiceWindow() {
     secret_ = new WindowSecret(*this);
     secret_->setAttribute(Qt::WA_DeleteOnClose);
   }
-  secret_->setEnabled(transfer_ != TransferKind::Record);
+  secret_->setEnabled(!transfer_);
   secret_->show();
   secret_->raise();
   secret_->activateWindow();

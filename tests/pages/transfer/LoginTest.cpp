@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "TransferFixture.h"
+#include "dialogs/WindowSecret.h"
 #include "pages/transfer/AccessCodes.h"
 #include "support_ui/Drive.h"
 
@@ -241,6 +242,36 @@ TEST_F(Login, AdminDumpSendsTheServiceBlockAlone) {
   }
   EXPECT_EQ(unit.memory().DataSec[1], 0x42);
   EXPECT_EQ(prompter.texts(Kind::Inform), QStringList({"Data Dump completed."}));
+}
+
+// The service window takes no input while any transfer runs: a byte edited or applied there could
+// land in what a dump sends, be overwritten by what a load reads, or leave the image and the unit
+// apart after a dump said it was complete. Once the transfer has ended it acts again.
+TEST_F(Login, TheServiceWindowRestsWhileATransferRuns) {
+  LogIn(kServiceCode);
+  page().Btn_TransData->click();
+  WindowSecret* service = main->ServiceWindow();
+  ASSERT_NE(service, nullptr);
+  service->Dcb_SdAddress->selectRow(900);  // the global preset
+  service->Dcb_SdData1->selectRow(2);
+  service->Dcb_SdData2->selectRow(0x5A);
+  for (TransferKind kind : {TransferKind::Record, TransferKind::BulkLoad, TransferKind::Dump, TransferKind::Firmware}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    m().DataPst[900][2] = 0x01;
+    unit.memory().DataPst[900][2] = 0x01;
+    DuringTransfer(kind, [&] {
+      EXPECT_FALSE(service->isEnabled());
+      const auto before = std::make_unique<DeviceImage>(m().image());
+      QTest::mouseClick(service->Btn_SdEdit, Qt::LeftButton);
+      QTest::mouseClick(service->Btn_SdApply, Qt::LeftButton);
+      EXPECT_TRUE(m().image() == *before) << "the service window changed the image";
+    });
+    EXPECT_EQ(m().DataPst[900][2], 0x01);
+    EXPECT_EQ(unit.memory().DataPst[900][2], 0x01);
+    ASSERT_TRUE(service->isEnabled());
+    QTest::mouseClick(service->Btn_SdEdit, Qt::LeftButton);
+    EXPECT_EQ(m().DataPst[900][2], 0x5A) << "Edit acts once the transfer has ended";
+  }
 }
 
 TEST_F(Login, DataButtonOpensTheServiceWindow) {
