@@ -12,6 +12,7 @@
 #include "widgets/Pictures.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zv {
 
@@ -263,6 +264,15 @@ void Main::EndTransfer() {
   transfer_.reset();
   EndTalk();
   if (secret_) secret_->setEnabled(true);
+  // A command may run several transfers in a row, the unit held from one to the next: the recall
+  // waits for the event loop, which a transfer enters only with the slot taken.
+  if (!recallAfterTransfer_) return;
+  QMetaObject::invokeMethod(this, &Main::RecallAfterTransfer, Qt::QueuedConnection);
+}
+
+void Main::RecallAfterTransfer() {
+  if (transfer_ || module_->ForceQuit != 0) return;  // still pending: the transfer under way ends it
+  if (const std::optional<std::int64_t> preset = std::exchange(recallAfterTransfer_, std::nullopt)) RecallPst(*preset);
 }
 
 void Main::ShowCopyWindow() {

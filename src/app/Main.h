@@ -141,6 +141,8 @@ class Main final : public QWidget, public IShell {
   void ResetPageCursors();
   void RedisplayEditingPages();
   void SendHoldOrRelease(const std::array<std::uint8_t, device::kReportSize>& request);
+  // The preset selected last while a transfer ran, recalled once no transfer runs.
+  void RecallAfterTransfer();
   // Sizes the status line to its text and the room the percent label leaves it.
   void PlaceStatus();
   // Closing: ForceQuit ends any transfer's loop, the other windows close and the program quits.
@@ -160,6 +162,7 @@ class Main final : public QWidget, public IShell {
   bool pagesPending_ = false;
   bool pollBusy_ = false;
   QString status_;  // the status line's whole text (the line may show it cut short)
+  std::optional<std::int64_t> recallAfterTransfer_;
 
   QPointer<WindowSecret> secret_;
   QPointer<WindowCopy> copy_;

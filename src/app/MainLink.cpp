@@ -107,7 +107,12 @@ TransferOutcome Main::DeviceWriteFrom(std::int64_t area, std::int64_t record, co
 }
 
 void Main::RecallPst(std::int64_t preset) {
-  if (transfer_ || module_->ConnectDevice != 2 || preset < 0 || preset > 900) return;
+  if (module_->ConnectDevice != 2 || preset < 0 || preset > 900) return;
+  if (transfer_) {  // never inside a transfer's hold: sent once it has ended
+    recallAfterTransfer_ = preset;
+    return;
+  }
+  recallAfterTransfer_.reset();  // this selection is the one the unit follows
   const std::optional<bool> answered =
       device::SendAlone(transport_, device::RecallRequest(preset), device::kLongWaitMs);
   if (answered && !*answered) hidError_ = 1;

@@ -6,12 +6,15 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "device/Link.h"
 #include "model/ImageAreas.h"
 #include "pages/global/Ctn_Glb.h"
 #include "pages/preset/Ctn_Pst.h"
+#include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
 #include "support_ui/Drive.h"
 #include "support_ui/WindowFixture.h"
@@ -49,6 +52,18 @@ class DuringATransfer : public WindowFixture {
     RightButtonClick(switches.SelOvl_SwSw[0]);
     time.onPause = nullptr;
     ASSERT_TRUE(done) << "the write never paused with the unit held";
+    QCoreApplication::processEvents();  // the event loop's next round, the write's command ended
+  }
+
+  // The presets the unit was told to call up, none of them inside a hold.
+  std::vector<std::int64_t> Recalls() {
+    std::vector<std::int64_t> presets;
+    for (const Request& r : unit.requests()) {
+      if (r.kind != RequestKind::Recall) continue;
+      EXPECT_FALSE(r.duringHold) << "a recall inside the write's hold";
+      presets.push_back(r.record);
+    }
+    return presets;
   }
 };
 
@@ -76,9 +91,89 @@ TEST_F(DuringATransfer, AMenuOrQuestionOnAnotherPageIsRefusedAndTheWriteGoesOn) 
   EXPECT_FALSE(unit.held());
   EXPECT_EQ(unit.memory().DataSw[0][0], 0x2A) << "the switch went out";
   EXPECT_EQ(unit.count(RequestKind::RecordRead), 1u) << "the page titles' read only";
-  EXPECT_EQ(unit.count(RequestKind::Recall), 0u);
+  EXPECT_EQ(Recalls(), std::vector<std::int64_t>({4})) << "the row the right-click selected";
   EXPECT_TRUE(m().DataPst == routing->DataPst) << "no preset was read or set to its routing default";
   EXPECT_EQ(main->Status(), "Writing completed.");
+}
+
+// A preset selected while another page's write holds the unit (on the preset list, by a song or a
+// song's entry, or put into an entry) is not recalled inside the hold: once the write has ended, the
+// unit calls up the preset selected last, once, as the selection would have had it do.
+TEST_F(DuringATransfer, APresetSelectedMeanwhileIsRecalledOnceTheWriteHasEnded) {
+  // Song 6 starts with preset 701 (record 700), then preset 13 (record 12).
+  m().DataSng[5][0] = 0x02;
+  m().DataSng[5][1] = 0xBC;
+  m().DataSng[5][4] = 0x00;
+  m().DataSng[5][5] = 0x0C;
+  Ctn_Pst& presets = PageOf<Ctn_Pst>();
+  Ctn_Ss& songs = PageOf<Ctn_Ss>();
+  struct Case {
+    const char* what;
+    std::function<void()> select;
+    std::int64_t recalled;
+  };
+  const Case cases[] = {
+      {"two presets clicked in the preset list",
+       [&] {
+         main->Btn_MainPst->click();
+         ClickRow(presets.Lbx_PstPst, 3);
+         ClickRow(presets.Lbx_PstPst, 8);
+       },
+       8},
+      {"a song clicked", [&] { ClickRow(songs.Lbx_SsSng, 5); }, 700},
+      {"a song and its second entry clicked",
+       [&] {
+         ClickRow(songs.Lbx_SsSng, 5);
+         ClickRow(songs.Lbx_SsPstInSng, 1);
+       },
+       12},
+      {"a preset double-clicked into the song's entry", [&] { DoubleClickRow(songs.Lbx_SsAvPst, 40); }, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    main->Btn_MainSs->click();
+    unit.clearLog();
+    WriteSwitchWhile([&] {
+      c.select();
+      EXPECT_EQ(unit.count(RequestKind::Recall), 0u) << "nothing goes to the unit inside the write's hold";
+    });
+    EXPECT_EQ(Recalls(), std::vector<std::int64_t>({c.recalled}));
+    EXPECT_EQ(main->Status(), "Writing completed.");
+    unit.clearLog();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(unit.count(RequestKind::Recall), 0u) << "recalled once";
+  }
+
+  // A selection once the write has ended is recalled at once, as ever.
+  main->Btn_MainPst->click();
+  ClickRow(presets.Lbx_PstPst, 2);
+  EXPECT_EQ(Recalls(), std::vector<std::int64_t>({2}));
+}
+
+// A switch write is three transfers, the unit held from the switch's to the page titles'. With the
+// event loop running in every pause, as it does, a preset selected in the first one is recalled
+// only after the last, never in the gap between two of them.
+TEST_F(DuringATransfer, ARecallWaitsForTheLastTransferOfTheCommand) {
+  Ctn_Pst& presets = PageOf<Ctn_Pst>();
+  main->Btn_MainSw->click();
+  bool selected = false;
+  time.onPause = [&](int) {
+    if (!selected) {
+      selected = true;
+      main->Btn_MainPst->click();
+      ClickRow(presets.Lbx_PstPst, 6);
+    }
+    QCoreApplication::processEvents();
+  };
+  unit.clearLog();
+  prompter.menuAnswers.push_back("Write to Zandorvik");
+  RightButtonClick(PageOf<Ctn_Sw>().SelOvl_SwSw[0]);
+  time.onPause = nullptr;
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(selected);
+  EXPECT_EQ(unit.count(RequestKind::WriteHeader), 2u) << "the switch and the page titles";
+  EXPECT_EQ(Recalls(), std::vector<std::int64_t>({6}));
+  EXPECT_EQ(unit.requests().back().kind, RequestKind::Recall) << "after the write's last request";
 }
 
 // A box a page shows during the write (a SysEx byte typed wrong on the global page) shows at once
