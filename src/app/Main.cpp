@@ -29,6 +29,8 @@ constexpr int kStartPage = 5;
 constexpr QRect kStatusPlace(655, 16, 256, 20);
 constexpr int kStatusRightEnd = 963;
 constexpr int kPercentGap = 4;
+// How long a refusal stays on the status line before a transfer's progress text may replace it.
+constexpr std::int64_t kRefusalShowMs = 2000;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, int points,
                   Qt::Alignment alignment) {
@@ -60,7 +62,7 @@ Main::Main(device::Transport& transport, device::TimeService& time, Prompter* pr
     ownPrompter_ = std::make_unique<QtPrompter>(this);
     prompter = ownPrompter_.get();
   }
-  gate_ = std::make_unique<TransferGate>(time, *prompter, [this](const QString& text) { SetStatus(text); });
+  gate_ = std::make_unique<TransferGate>(time, *prompter, [this](const QString& text) { SetRefusal(text); });
   setObjectName("Main");
   setWindowTitle("Zandorvik Editor v3.71");
   setFixedSize(kWindowWidth, kWindowHeight);
@@ -203,6 +205,7 @@ void Main::CreatePages() {
 
 void Main::SetHelp(const QString& text) { Lbl_Help->setText(text); }
 void Main::SetStatus(const QString& text) {
+  refusalUntilMs_.reset();
   // One line: a control character (a serial letter can be any byte) shows as a dot, as in titles.
   status_ = text;
   for (QChar& c : status_) {
@@ -221,6 +224,16 @@ void Main::PlaceStatus() {
   const int needed = metrics.horizontalAdvance(status_) + 2;
   Lbl_Status->resize(std::clamp(needed, std::min(kStatusPlace.width(), room), room), kStatusPlace.height());
   Lbl_Status->setText(needed <= room ? status_ : metrics.elidedText(status_, Qt::ElideRight, room - 2));
+}
+
+void Main::SetRefusal(const QString& text) {
+  SetStatus(text);
+  refusalUntilMs_ = time().nowMs() + kRefusalShowMs;
+}
+
+void Main::SetProgressStatus(const QString& text) {
+  if (refusalUntilMs_ && time().nowMs() < *refusalUntilMs_) return;
+  SetStatus(text);
 }
 
 QString Main::Status() const { return status_; }

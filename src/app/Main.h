@@ -49,6 +49,8 @@ class Main final : public QWidget, public IShell {
   device::Transport& transport() override { return transport_; }
   void SetHelp(const QString& text) override;
   void SetStatus(const QString& text) override;
+  void SetRefusal(const QString& text) override;
+  void SetProgressStatus(const QString& text) override;
   QString Status() const override;
   void SetPercent(const QString& text) override;
   void SetProgress(int value) override;
@@ -162,6 +164,8 @@ class Main final : public QWidget, public IShell {
   bool pagesPending_ = false;
   bool pollBusy_ = false;
   QString status_;  // the status line's whole text (the line may show it cut short)
+  // A refusal on the status line stays there until then against a transfer's progress texts.
+  std::optional<std::int64_t> refusalUntilMs_;
   std::optional<std::int64_t> recallAfterTransfer_;
 
   QPointer<WindowSecret> secret_;

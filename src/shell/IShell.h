@@ -49,6 +49,10 @@ class IShell {
   // Header
   virtual void SetHelp(const QString& text) = 0;    // Lbl_Help
   virtual void SetStatus(const QString& text) = 0;  // Lbl_Status
+  // A command refused while a transfer runs: the status line says so, and a running transfer's
+  // progress text (SetProgressStatus) leaves it there long enough to be read.
+  virtual void SetRefusal(const QString& text) = 0;
+  virtual void SetProgressStatus(const QString& text) = 0;
   virtual QString Status() const = 0;
   virtual void SetPercent(const QString& text) = 0;  // Lbl_percent
   virtual void SetProgress(int value) = 0;           // ProgressBar1, 0..100

@@ -205,7 +205,7 @@ void RecordCommands::RunTransfer(RecordCommand command, const Transfer& transfer
   const bool write = command == RecordCommand::Write;
   // A later transfer of the operation may have said "completed"; the line says how it all went.
   if (op.refused()) {
-    shell_.SetStatus(write ? status::kWritingRefused : status::kReadingRefused);
+    shell_.SetRefusal(write ? status::kWritingRefused : status::kReadingRefused);
   } else if (op.failed()) {
     shell_.SetStatus(write ? status::kWritingFailed : status::kReadingFailed);
   }

@@ -6,7 +6,7 @@ UnitSession::UnitSession(IShell& shell, TransferKind kind, const QString& refusa
     : shell_(shell), end_(end), stopsPoll_(poll == Poll::Stop) {
   const bool free = kind == TransferKind::Local ? !shell_.RunningTransfer() : shell_.BeginTransfer(kind);
   if (!free) {
-    shell_.SetStatus(refusal);
+    shell_.SetRefusal(refusal);
     return;
   }
   held_ = true;

@@ -121,7 +121,7 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
         link, lines, [&m] { return m.ForceQuit == 1; },
         [this](int percent) {
           shell_.SetProgress(percent);
-          shell_.SetStatus(kUpdating);
+          shell_.SetProgressStatus(kUpdating);
           shell_.SetPercent(transfer::PercentText(percent));
         });
     if (outcome.forceQuit) {

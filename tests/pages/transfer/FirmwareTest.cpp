@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "TransferFixture.h"
+#include "support_ui/Drive.h"
 
 namespace zv::test {
 namespace {
@@ -328,6 +329,57 @@ TEST_F(Firmware, OpenDuringTheUpdateIsRefusedAndTheFileReadBeforeIsSent) {
   EXPECT_EQ(Received(), Schedule(3));
   EXPECT_EQ(prompter.texts(Kind::Inform), QStringList({"Firmware Update completed."}));
   EXPECT_TRUE(prompter.texts(Kind::Caution).isEmpty());
+}
+
+// A click refused during UPDATE says so on the status line, and the update's progress goes on in its
+// bar and percent figure without writing over the refusal for two seconds; then "Updating..." again.
+TEST_F(Firmware, ARefusalDuringTheUpdateStaysReadable) {
+  struct Case {
+    const char* refused;
+    std::function<void()> click;
+  };
+  const Case cases[] = {
+      {"Menu refused during a transfer.", [&] { RightClick(page().Tf_TransPassword); }},
+      {"LOGIN refused during a transfer.", [&] { QTest::mouseClick(page().Btn_TransLogin, Qt::LeftButton); }},
+  };
+  OpenLoginBox();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused);
+    OpenFirmware(FirmwareFile(401));  // a progress step every fourth line
+    Connect(1);
+    struct Seen {
+      std::int64_t sinceMs;
+      QString status;
+      QString percent;
+    };
+    std::vector<Seen> seen;
+    std::int64_t refusedAt = -1;
+    int turns = 0;
+    time.onYield = [&](int) {
+      if (++turns == 40) {
+        c.click();
+        refusedAt = time.nowMs();
+      }
+      if (refusedAt < 0) return;
+      seen.push_back({time.nowMs() - refusedAt, Status(), Percent()});
+      time.advance(50);  // each line, as the unit takes its time
+    };
+    Update();
+    time.onYield = nullptr;
+    ASSERT_FALSE(seen.empty());
+    QStringList percents;
+    for (const Seen& s : seen) {
+      if (s.sinceMs < 2000) {
+        EXPECT_EQ(s.status, c.refused) << s.sinceMs << " ms after";
+        if (!percents.contains(s.percent)) percents << s.percent;
+      } else if (s.sinceMs >= 2000 + 4 * 50) {
+        EXPECT_EQ(s.status, "Updating...") << s.sinceMs << " ms after";
+      }
+    }
+    EXPECT_GT(percents.size(), 5) << "the percent figure went on meanwhile";
+    EXPECT_GT(seen.back().sinceMs, 2000 + 4 * 50);
+    EXPECT_EQ(Status(), "Firmware Update completed.");
+  }
 }
 
 TEST_F(Firmware, NothingHappensWithoutAUsableFile) {
