@@ -1,6 +1,7 @@
 #pragma once
-// What the pages and dialogs may ask of the main window. Pages include this and the model only;
-// the main window is the hub between them.
+// What the pages and dialogs may ask of the main window, the hub between them. Pages include this,
+// the model and the widget kit, never one another; the transfer page also runs the device link's
+// bulk and firmware sequences itself.
 
 #include <QRgb>
 #include <QString>

@@ -13,12 +13,6 @@ bool QtPrompter::confirm(const QString& text) {
   return box.exec() == QMessageBox::Ok;
 }
 
-bool QtPrompter::confirmDefaultCancel(const QString& text) {
-  QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok | QMessageBox::Cancel, parent_);
-  box.setDefaultButton(QMessageBox::Cancel);
-  return box.exec() == QMessageBox::Ok;
-}
-
 void QtPrompter::inform(const QString& text) {
   QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent_);
   box.exec();

@@ -17,8 +17,6 @@ class Prompter {
   virtual ~Prompter() = default;
   // OK/Cancel box with the caution icon; true on OK.
   virtual bool confirm(const QString& text) = 0;
-  // The same with Cancel as the default button, for a question whose OK is the risky answer.
-  virtual bool confirmDefaultCancel(const QString& text) = 0;
   // Box with the information icon and OK.
   virtual void inform(const QString& text) = 0;
   // Box with the caution icon and OK.
@@ -52,7 +50,6 @@ class QtPrompter final : public Prompter {
  public:
   explicit QtPrompter(QWidget* parent) : parent_(parent) {}
   bool confirm(const QString& text) override;
-  bool confirmDefaultCancel(const QString& text) override;
   void inform(const QString& text) override;
   void caution(const QString& text) override;
   void plain(const QString& text) override;

@@ -38,7 +38,6 @@ class TransferGate::GatedPrompter final : public Prompter {
   GatedPrompter(Prompter& inner, const TransferGate& gate) : inner_(inner), gate_(gate) {}
 
   bool confirm(const QString& text) override { return !Refused() && inner_.confirm(text); }
-  bool confirmDefaultCancel(const QString& text) override { return !Refused() && inner_.confirmDefaultCancel(text); }
   void inform(const QString& text) override {
     if (!ShownWithoutWaiting(Box::Information, text)) inner_.inform(text);
   }

@@ -91,8 +91,8 @@ void ScriptedPrompter::record(Kind kind, const QString& text, bool cancelIsDefau
   if (whileOpen) whileOpen(shown.back());
 }
 
-bool ScriptedPrompter::answerConfirm(bool byDefault) {
-  if (confirmAnswers.empty()) return byDefault;
+bool ScriptedPrompter::answerConfirm() {
+  if (confirmAnswers.empty()) return true;
   const bool answer = confirmAnswers.front();
   confirmAnswers.pop_front();
   return answer;
@@ -100,12 +100,7 @@ bool ScriptedPrompter::answerConfirm(bool byDefault) {
 
 bool ScriptedPrompter::confirm(const QString& text) {
   record(Kind::Confirm, text);
-  return answerConfirm(true);
-}
-
-bool ScriptedPrompter::confirmDefaultCancel(const QString& text) {
-  record(Kind::Confirm, text, true);
-  return answerConfirm(false);
+  return answerConfirm();
 }
 
 void ScriptedPrompter::inform(const QString& text) { record(Kind::Inform, text); }

@@ -26,8 +26,8 @@ class ScriptedPrompter final : public Prompter {
     bool waited = true;            // false: shown without waiting (show, ask)
   };
 
-  // Answers, consumed in order; when a queue is empty: a confirmation gets its default button (OK,
-  // or Cancel for confirmDefaultCancel), dialogs are cancelled.
+  // Answers, consumed in order; when a queue is empty: a confirmation gets its default button (OK),
+  // dialogs are cancelled.
   std::deque<bool> confirmAnswers;
   std::deque<QString> fileAnswers;
   std::deque<QString> menuAnswers;
@@ -49,7 +49,6 @@ class ScriptedPrompter final : public Prompter {
   std::vector<Shown> shown;
 
   bool confirm(const QString& text) override;
-  bool confirmDefaultCancel(const QString& text) override;
   void inform(const QString& text) override;
   void caution(const QString& text) override;
   void plain(const QString& text) override;
@@ -84,7 +83,7 @@ class ScriptedPrompter final : public Prompter {
   class QuestionHandle;
 
   void record(Kind kind, const QString& text, bool cancelIsDefault = false, bool waited = true);
-  bool answerConfirm(bool byDefault);
+  bool answerConfirm();
 
   std::deque<std::shared_ptr<OpenQuestion>> questions_;
 };

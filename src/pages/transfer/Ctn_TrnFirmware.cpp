@@ -96,8 +96,8 @@ void Ctn_Trn::Btn_TransUpdate_Action() {
   if (!state_.HaveFirmware || state_.FirmwareLine < 0 ||
       state_.FirmwareLine >= static_cast<std::int64_t>(firmware_.size()))
     return;
-  // The lines sent are those of the file read when UPDATE was pressed: firmware OPEN still takes
-  // clicks during the pause below and may replace the buffer.
+  // The lines sent are those of the file read when UPDATE was pressed, whatever happens to the
+  // buffer meanwhile (firmware OPEN is refused while the update runs).
   const std::int64_t lastLine = state_.FirmwareLine;
   const std::vector<std::vector<std::uint8_t>> lines(firmware_.begin(),
                                                      firmware_.begin() + static_cast<std::ptrdiff_t>(lastLine + 1));
