@@ -4,18 +4,22 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QSet>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace zv::ui {
 
@@ -137,13 +141,21 @@ class FocusRing : public QWidget {
   }
 
   void follow(QWidget* target) {
-    if (target_) target_->removeEventFilter(this);
+    if (target == target_ && (!target || parentWidget() == target->parentWidget())) {
+      place();
+      return;
+    }
+    if (target_) {
+      target_->removeEventFilter(this);
+      disconnect(target_, nullptr, this, nullptr);
+    }
     target_ = target;
     if (!target_) {
       hide();
       return;
     }
     target_->installEventFilter(this);
+    connect(target_, &QObject::destroyed, this, &QWidget::hide);
     setParent(target_->parentWidget());
     place();
   }
@@ -184,17 +196,47 @@ class FocusRing : public QWidget {
   QPointer<QWidget> target_;
 };
 
-// Moves the one focus ring to each widget that takes the focus; windows and popups (a popup
-// menu's open list, a context menu) draw their own.
+// Keeps the one focus ring around the control that takes the keys: the focus object of the window
+// the keys go to. That is the active window, or, while none is (a box, dialog or menu has closed and
+// the window system has not activated the window under it again), the window active last that still
+// shows: its keys still reach its focus object. The window's own focus object is followed, not the
+// application's focus widget, which is none while no window is active. Popups (a menu, a popup
+// menu's open list) draw their own.
 class FocusFollower : public QObject {
  public:
   explicit FocusFollower(QApplication& app) : QObject(&app) {
     setObjectName(QStringLiteral("zv_focus_follower"));
-    connect(&app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
+    connect(&app, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+      if (window) Activated(window);
+      Follow();
+    });
+    connect(&app, &QApplication::focusChanged, this, [this] { Follow(); });
+    if (QWindow* window = QGuiApplication::focusWindow()) Activated(window);
   }
 
  private:
-  void follow(QWidget* now) {
+  // The window joins the end of the activation order; its focus object is followed from now on,
+  // whether it is active or not (a click in a window that is not active moves its focus too).
+  void Activated(QWindow* window) {
+    std::erase_if(order_, [window](const QPointer<QWindow>& w) { return !w || w == window; });
+    order_.emplace_back(window);
+    if (watched_.contains(window)) return;
+    watched_.insert(window);
+    connect(window, &QWindow::focusObjectChanged, this, [this] { Follow(); });
+    connect(window, &QObject::destroyed, this, [this, window] { watched_.remove(window); });
+  }
+
+  QWindow* KeysWindow() const {
+    if (QWindow* active = QGuiApplication::focusWindow()) return active;
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+      if (*it && (*it)->isVisible() && (*it)->type() != Qt::Popup) return *it;
+    }
+    return nullptr;
+  }
+
+  void Follow() {
+    QWindow* window = KeysWindow();
+    auto* now = window && window->type() != Qt::Popup ? qobject_cast<QWidget*>(window->focusObject()) : nullptr;
     const bool framed = now && !now->isWindow() && now->parentWidget() && now->focusPolicy() != Qt::NoFocus &&
                         now->window()->windowType() != Qt::Popup;
     if (!framed) {
@@ -206,6 +248,8 @@ class FocusFollower : public QObject {
   }
 
   QPointer<FocusRing> ring_;
+  std::vector<QPointer<QWindow>> order_;  // windows in the order they were last active
+  QSet<QWindow*> watched_;
 };
 
 }  // namespace

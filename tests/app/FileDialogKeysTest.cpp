@@ -9,7 +9,6 @@
 #include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,6 +23,7 @@
 
 #include "file/DataFile.h"
 #include "pages/transfer/Ctn_Trn.h"
+#include "support_ui/Activation.h"
 #include "support_ui/WindowFixture.h"
 
 namespace zv::test {
@@ -32,21 +32,13 @@ namespace {
 class FileDialogKeys : public WindowFixture {
  public:
   FileDialogKeys() : WindowFixture(RealDialogs{}) {
-    EXPECT_TRUE(Activate(main.get()));
+    EXPECT_TRUE(ActivateWindow(*main));
     main->Btn_MainTrn->click();
     // Three data files whose names the completer offers once "image-1" is typed; each holds its
     // own byte, so the image tells which was opened.
     for (const auto& [name, mark] : {std::pair{"image-1.zvd", 0x11}, {"image-14.zvd", 0x14}, {"image-140.zvd", 0x40}}) {
       WriteDataFile(dir.filePath(name), static_cast<Byte>(mark));
     }
-  }
-
-  // The window system activates a window it shows on its next round of events.
-  static bool Activate(QWidget* window) {
-    window->activateWindow();
-    for (int i = 0; i < 200 && QGuiApplication::focusWindow() != window->windowHandle(); ++i)
-      QCoreApplication::processEvents();
-    return QGuiApplication::focusWindow() == window->windowHandle();
   }
 
   static QByteArray FileOf(const DeviceImage& image) {
@@ -103,7 +95,7 @@ class FileDialogKeys : public WindowFixture {
   }
 
   void TypeName(QFileDialog& dialog, const QString& typed, const QString& queued) {
-    ASSERT_TRUE(Activate(&dialog));
+    ASSERT_TRUE(ActivateWindow(dialog));
     auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), name) << "the name field takes the keys";

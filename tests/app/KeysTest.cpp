@@ -26,6 +26,7 @@
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
 #include "pages/transfer/Ctn_Trn.h"
+#include "support_ui/Activation.h"
 #include "support_ui/WindowFixture.h"
 
 namespace zv::test {
@@ -35,11 +36,7 @@ class KeysFixture : public WindowFixture {
  public:
   KeysFixture() {
     prompter.realWindows = true;
-    // The window system activates a window it shows; the offscreen platform does so on its next
-    // round of events.
-    main->activateWindow();
-    for (int i = 0; i < 200 && QGuiApplication::focusWindow() != main->windowHandle(); ++i)
-      QCoreApplication::processEvents();
+    EXPECT_TRUE(ActivateWindow(*main));
   }
 
   QPoint Centre(const QWidget* control) const { return control->mapTo(main.get(), control->rect().center()); }

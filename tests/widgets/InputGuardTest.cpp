@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "support_ui/Activation.h"
 #include "widgets/InputGuard.h"
 #include "widgets/ListBox.h"
 #include "widgets/Widgets.h"
@@ -53,13 +54,7 @@ struct TwoPages {
   QLineEdit* fields[2] = {};
 };
 
-// The window system activates a window it shows on its next round of events.
-void Activate(QWidget& window) {
-  window.activateWindow();
-  for (int i = 0; i < 200 && QGuiApplication::focusWindow() != window.windowHandle(); ++i)
-    QCoreApplication::processEvents();
-  ASSERT_EQ(QGuiApplication::focusWindow(), window.windowHandle());
-}
+void Activate(QWidget& window) { ASSERT_TRUE(zv::test::ActivateWindow(window)); }
 
 TEST(InputGuard, KeysReachOnlyTheControlsOfThePageShown) {
   struct Case {
