@@ -130,6 +130,18 @@ void UnitEmulator::unplug() {
 void UnitEmulator::plugIn() {
   unplugged_ = false;
   unplugAt_ = 0;
+  backAfter_ = 0;
+}
+
+void UnitEmulator::dropOffAfterAnswer(RequestMatch match, std::size_t refused, int occurrence, Refusal refusal) {
+  dropOffs_.push_back(DropOff{std::move(match), refused, occurrence, refusal});
+}
+
+void UnitEmulator::goOffBus(std::size_t refused, Refusal refusal) {
+  unplug();
+  writeChunks_ = 0;
+  backAfter_ = refused;
+  refusal_ = refusal;
 }
 
 void UnitEmulator::addFault(RequestMatch match, Fault fault, int occurrence) {
@@ -142,7 +154,10 @@ void UnitEmulator::delayAnswers(RequestMatch match, int ms, int occurrence) {
   faults_.push_back(std::move(rule));
 }
 
-void UnitEmulator::clearFaults() { faults_.clear(); }
+void UnitEmulator::clearFaults() {
+  faults_.clear();
+  dropOffs_.clear();
+}
 
 void UnitEmulator::setShortAnswerBytes(int bytes) { shortAnswerBytes_ = std::clamp(bytes, 0, kAnswerBytes - 1); }
 
@@ -210,7 +225,9 @@ int UnitEmulator::write(bool decoy, const std::uint8_t* data, std::size_t length
   }
   if (unplugged_) {
     lost_.push_back(report);
-    return -1;
+    const int written = refusal_ == Refusal::Short ? static_cast<int>(length) - 1 : -1;
+    if (backAfter_ > 0 && --backAfter_ == 0) unplugged_ = false;
+    return written;
   }
 
   Request request;
@@ -244,6 +261,16 @@ int UnitEmulator::write(bool decoy, const std::uint8_t* data, std::size_t length
     }
   }
 
+  for (DropOff& rule : dropOffs_) {
+    if (!rule.match(request) || ++rule.seen != rule.occurrence) continue;
+    if (!answered) {  // nothing to read: it drops off at once
+      goOffBus(rule.refused, rule.refusal);
+      return static_cast<int>(length);
+    }
+    answer.dropOff = true;
+    answer.dropRefused = rule.refused;
+    answer.dropRefusal = rule.refusal;
+  }
   if (unplugAt_ != 0 && taken_ >= unplugAt_) {
     unplug();
     return static_cast<int>(length);
@@ -271,6 +298,7 @@ int UnitEmulator::read(bool decoy, std::uint8_t* data, std::size_t length, int t
       pending_.pop_front();
       std::size_t n = std::min(length, static_cast<std::size_t>(answer.length));
       std::memcpy(data, answer.bytes.data(), n);
+      if (answer.dropOff) goOffBus(answer.dropRefused, answer.dropRefusal);
       return static_cast<int>(n);
     }
   }

@@ -118,6 +118,15 @@ class UnitEmulator final : public device::Transport {
   void unplugAfter(std::size_t reports);
   void unplug();
   void plugIn();
+  // The unit drops off the bus right after the editor has read its answer to the occurrence-th
+  // request matching `match` (1 = the first): the writes that follow are refused (-1), or with
+  // Refusal::Short taken short (all but the last byte written, which the unit never gets), and
+  // reads fail. It is back once `refused` writes have been refused (0: only plugIn brings it back).
+  // Off the bus it forgets a record it was taking after a write header, keeping what came of it;
+  // a hold stays until a release reaches it.
+  enum class Refusal { Error, Short };
+  void dropOffAfterAnswer(RequestMatch match, std::size_t refused = 0, int occurrence = 1,
+                          Refusal refusal = Refusal::Error);
   // The occurrence-th request matching `match` (1 = the first; 0 = every one) gets `fault`.
   // A late answer to a record write header or a chunk report is still pending when the editor's
   // next request goes out, as an answer 150 ms late to a 100 ms wait is.
@@ -157,6 +166,9 @@ class UnitEmulator final : public device::Transport {
     device::Answer bytes{};
     int length = 0;
     bool late = false;
+    bool dropOff = false;  // the unit drops off the bus once this answer has been read, thus:
+    std::size_t dropRefused = 0;
+    Refusal dropRefusal = Refusal::Error;
     std::int64_t dueMs = 0;  // when it arrives, on the FakeTime clock
     bool timed = false;      // due after the moment its request was taken
   };
@@ -199,6 +211,17 @@ class UnitEmulator final : public device::Transport {
   std::size_t taken_ = 0;     // reports the unit has taken over its life
   std::vector<FaultRule> faults_;
   int shortAnswerBytes_ = 63;
+  struct DropOff {
+    RequestMatch match;
+    std::size_t refused;
+    int occurrence;
+    Refusal refusal;
+    int seen = 0;
+  };
+  std::vector<DropOff> dropOffs_;
+  void goOffBus(std::size_t refused, Refusal refusal);
+  std::size_t backAfter_ = 0;  // off the bus: writes still to refuse before it is back (0: for good)
+  Refusal refusal_ = Refusal::Error;
 
   // Protocol state
   bool held_ = false;
