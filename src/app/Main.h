@@ -64,6 +64,7 @@ class Main final : public QWidget, public IShell {
   TransferOutcome DeviceWrite(std::int64_t area, std::int64_t record) override;
   TransferOutcome DeviceReadTo(std::int64_t area, std::int64_t record, DeviceImage& target) override;
   TransferOutcome DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) override;
+  void LinkEnded(const device::Session& link, bool reset) override;
   void RecallPst(std::int64_t preset) override;
   void SendHld() override;
   void SendRls() override;
@@ -145,6 +146,8 @@ class Main final : public QWidget, public IShell {
   void SendHoldOrRelease(const std::array<std::uint8_t, device::kReportSize>& request);
   // The preset selected last while a transfer ran, recalled once no transfer runs.
   void RecallAfterTransfer();
+  // The release (and reset) owed a unit a transfer left held, sent once it answers in normal mode.
+  void SendOwedRelease();
   // Sizes the status line to its text and the room the percent label leaves it.
   void PlaceStatus();
   // Closing: ForceQuit ends any transfer's loop, the other windows close and the program quits.
@@ -167,6 +170,8 @@ class Main final : public QWidget, public IShell {
   // A refusal on the status line stays there until then against a transfer's progress texts.
   std::optional<std::int64_t> refusalUntilMs_;
   std::optional<std::int64_t> recallAfterTransfer_;
+  // A transfer lost the unit with it held: the release owed it (true: and the reset).
+  std::optional<bool> releaseOwed_;
 
   QPointer<WindowSecret> secret_;
   QPointer<WindowCopy> copy_;

@@ -28,6 +28,8 @@ void Main::Tmr_Connect_Action() {
     prompter().caution(kIncompatibleFirmware);
   }
 
+  if (m.ConnectDevice == 2) SendOwedRelease();
+
   switch (m.ConnectDevice) {
     case 1:
       SetLamp(ui::kLampUpdate);
@@ -65,6 +67,7 @@ TransferOutcome Main::DeviceReadTo(std::int64_t area, std::int64_t record, Devic
   }
   device::Session link(*unit, time());
   const device::RecordOutcome outcome = device::ReadRecord(link, target, m.BufferData, static_cast<int>(area), record);
+  LinkEnded(link, false);
   // A failed read has changed nothing, so the caller must not take anything from it.
   if (!outcome.complete) {
     SetStatus(status::kReadingFailed);
@@ -76,6 +79,7 @@ TransferOutcome Main::DeviceReadTo(std::int64_t area, std::int64_t record, Devic
     target.DataSec[17] = static_cast<Byte>(m.Version[1]);
   }
   m.ConnectDeviceOld = 0;  // the next poll writes the connection text again
+  if (outcome.unreachable) return {Failure::Unreachable};
   if (!outcome.complete) return {Failure::NoAnswer, outcome.record};
   return {};
 }
@@ -99,11 +103,32 @@ TransferOutcome Main::DeviceWriteFrom(std::int64_t area, std::int64_t record, co
   }
   device::Session link(*unit, time());
   const device::RecordOutcome outcome = device::WriteRecord(link, source, static_cast<int>(area), record);
-  // The record went out whole all the same; only whether the unit took all of it is unknown.
+  LinkEnded(link, true);
   SetStatus(outcome.complete ? status::kWritingCompleted : status::kWritingFailed);
   module_->ConnectDeviceOld = 0;  // the next poll writes the connection text again
+  // With the link standing the record went out whole, only whether the unit took all of it is
+  // unknown; a unit out of reach got none or part of it.
+  if (outcome.unreachable) {
+    return outcome.dataSent ? TransferOutcome{Failure::PartlySent, outcome.record}
+                            : TransferOutcome{Failure::Unreachable};
+  }
   if (!outcome.complete) return {Failure::NoAnswer, outcome.record};
   return {};
+}
+
+void Main::LinkEnded(const device::Session& link, bool reset) {
+  if (link.linkLost() && link.leftHeld()) {
+    releaseOwed_ = releaseOwed_.value_or(false) || reset;
+  } else if (!link.linkLost() && !link.leftHeld()) {
+    releaseOwed_.reset();  // this transfer's release reached the unit
+  }
+}
+
+void Main::SendOwedRelease() {
+  if (!releaseOwed_ || transfer_) return;
+  if (!device::SendAlone(transport_, device::ReleaseRequest(), device::kLongWaitMs)) return;  // not reached
+  if (*releaseOwed_) device::SendAlone(transport_, device::ResetRequest(), 0);
+  releaseOwed_.reset();
 }
 
 void Main::RecallPst(std::int64_t preset) {

@@ -28,6 +28,13 @@ BulkOutcome StoppedAt(int area, std::int64_t record, int chunk) {
   return outcome;
 }
 
+// The request for `chunk` of (area, record) could not be sent; (-1, -1, -1): the hold request.
+BulkOutcome CutAt(int area, std::int64_t record, int chunk) {
+  BulkOutcome outcome = StoppedAt(area, record, chunk);
+  outcome.unreachable = true;
+  return outcome;
+}
+
 BulkOutcome ForceQuitAt(int area, std::int64_t record) {
   BulkOutcome outcome = StoppedAt(area, record, -1);
   outcome.forceQuit = true;
@@ -48,7 +55,7 @@ namespace {
 
 BulkOutcome LoadAll(Session& session, DeviceImage& scratch, const ForceQuitFn& forceQuit,
                     const RecordDoneFn& recordDone) {
-  if (!session.exchange(HoldRequest(), kLongWaitMs)) return StoppedAt(-1, -1, -1);
+  if (!session.hold()) return session.linkLost() ? CutAt(-1, -1, -1) : StoppedAt(-1, -1, -1);
   Answer answer{};
   for (int area = 0; area < kAreaCount; ++area) {
     for (std::int64_t record = 0; record <= LastRecord(area); ++record) {
@@ -57,7 +64,9 @@ BulkOutcome LoadAll(Session& session, DeviceImage& scratch, const ForceQuitFn& f
       for (int chunk = 0; chunk <= LastChunk(area); ++chunk) {
         session.time().yield();
         const Report request = chunk == 0 ? RecordReadRequest(area, record) : NextChunkRequest();
-        if (!session.exchangeChunk(request, answer)) return StoppedAt(area, record, chunk);
+        if (!session.exchangeChunk(request, answer)) {
+          return session.linkLost() ? CutAt(area, record, chunk) : StoppedAt(area, record, chunk);
+        }
         std::copy_n(answer.begin(), kChunkBytes, target.begin() + chunk * kChunkBytes);
       }
       Notify(recordDone);
@@ -73,7 +82,7 @@ BulkOutcome LoadAll(Session& session, DeviceImage& scratch, const ForceQuitFn& f
 BulkOutcome BulkLoad(Session& session, DeviceImage& scratch, const ForceQuitFn& forceQuit,
                      const RecordDoneFn& recordDone) {
   const BulkOutcome outcome = LoadAll(session, scratch, forceQuit, recordDone);
-  session.exchange(ReleaseRequest(), kLongWaitMs);
+  session.release();
   return outcome;
 }
 
@@ -137,11 +146,12 @@ BulkOutcome DumpAll(Session& session, const DeviceImage& image, const DumpPlan& 
   std::int64_t sent = 0;
   auto stop = [&](int area, std::int64_t record, int chunk) {
     BulkOutcome outcome = StoppedAt(area, record, chunk);
+    outcome.unreachable = session.linkLost();
     outcome.recordsSent = sent;
     std::tie(outcome.nextArea, outcome.nextRecord) = NextPlanned(plan, area, record);
     return outcome;
   };
-  if (!session.exchange(HoldRequest(), kLongWaitMs)) return stop(-1, -1, -1);
+  if (!session.hold()) return stop(-1, -1, -1);
   for (int area = 0; area < kAreaCount; ++area) {
     if (!plan.send[area]) continue;
     const std::int64_t first = std::max<std::int64_t>(plan.first[area], 0);
@@ -150,12 +160,15 @@ BulkOutcome DumpAll(Session& session, const DeviceImage& image, const DumpPlan& 
       if (Quitting(forceQuit)) return ForceQuitAt(area, record);
       session.time().yield();
       // The unit takes the reports after a header as the record's data, answered or not: once the
-      // header is out, the record goes out whole, and a missing answer stops only after it.
+      // header is out, the record goes out whole, and a missing answer stops only after it. A
+      // report that cannot be sent stops the dump there: the unit is out of reach.
       constexpr int kAnswered = -2;
       int missing = session.exchange(RecordWriteHeader(area, record), kShortWaitMs) ? kAnswered : -1;
+      if (session.linkLost()) return stop(area, record, -1);
       std::span<const Byte> source = Record(image, area, record);
       for (int chunk = 0; chunk <= LastChunk(area); ++chunk) {
         const bool answered = session.exchange(ChunkReport(source.data() + chunk * kChunkBytes), kShortWaitMs);
+        if (session.linkLost()) return stop(area, record, chunk);
         if (!answered && missing == kAnswered) missing = chunk;
       }
       if (missing != kAnswered) return stop(area, record, missing);
@@ -176,7 +189,7 @@ BulkOutcome BulkDump(Session& session, const DeviceImage& image, const DumpPlan&
   // Pages may edit the image while the dump yields; the unit gets the image as it was at the start.
   const auto snapshot = std::make_unique<const DeviceImage>(image);
   const BulkOutcome outcome = DumpAll(session, *snapshot, plan, forceQuit, recordDone);
-  session.exchange(ReleaseRequest(), kLongWaitMs);
+  session.release();
   session.send(ResetRequest());
   return outcome;
 }

@@ -23,6 +23,7 @@ FirmwareOutcome SendFirmware(Session& session, const std::vector<std::vector<std
     if (!IsFirmwareAck(answer, session.exchangeRead(FirmwareLineReport(lines[i]), kShortWaitMs, answer,
                                                     AnswerKind::FirmwareAck))) {
       outcome.failedLine = i;
+      outcome.unreachable = session.linkLost();
       return outcome;
     }
     if (i < 1 || (step != 0 && i % step != 0)) continue;
@@ -33,6 +34,7 @@ FirmwareOutcome SendFirmware(Session& session, const std::vector<std::vector<std
                                                     answer, AnswerKind::FirmwareAck))) {
       outcome.failedLine = i;
       outcome.failedOnProgress = true;
+      outcome.unreachable = session.linkLost();
       return outcome;
     }
   }

@@ -72,14 +72,25 @@ class Session {
   // A chunk request: true only when its answer came within the short wait and carries the whole
   // 64-byte chunk; a shorter answer counts as missing.
   bool exchangeChunk(const Report& request, Answer& answer);
-  // Drops pending answers, then sends without awaiting an answer.
-  void send(const Report& request);
+  // Drops pending answers, then sends without awaiting an answer. False when it was not sent.
+  bool send(const Report& request);
+
+  // A request of the session was not sent: the transport refused it or took it short. The unit is
+  // out of reach; the operation stops there, though it still tries to end the hold. Such a request
+  // awaits no answer and owes none.
+  bool linkLost() const { return lost_; }
+  // The hold and release requests, each awaited for the long wait: true when answered. leftHeld()
+  // tells whether a hold request went out with no release request after it.
+  bool hold();
+  void release();
+  bool leftHeld() const { return holding_; }
 
   TimeService& time() { return time_; }
   // Answers dropped as stale so far.
   int staleAnswers() const { return stale_; }
 
  private:
+  bool put(const Report& request);
   void drain(const Report& next, AnswerKind kind);
   void dropStale(const Answer& answer, int length, const Report& request, AnswerKind kind, const char* when);
 
@@ -87,6 +98,9 @@ class Session {
   TimeService& time_;
   int owed_ = 0;  // answers still due to requests whose wait ended without them
   int stale_ = 0;
+  bool lost_ = false;
+  bool sent_ = false;  // the last request went out
+  bool holding_ = false;
 };
 
 // ---- Connection monitor ------------------------------------------------------------------
@@ -109,6 +123,11 @@ struct RecordOutcome {
   bool complete = true;      // every request that carries the record was answered (below)
   std::int64_t record = -1;  // where the first missing answer was, when not complete
   int chunk = -1;
+  // A request could not be sent (Session::linkLost): the transfer stopped at record and chunk, the
+  // one not sent (chunk -1: the hold or the record's header). dataSent: some of the record's data
+  // had gone out before (a chunk report, or for SysEx an earlier message).
+  bool unreachable = false;
+  bool dataSent = false;
 };
 // The answers counted are those to the hold request and the chunk requests of a read (a chunk
 // answer shorter than the chunk counts as missing; chunk -1: the hold) and to the record write
@@ -120,7 +139,8 @@ struct RecordOutcome {
 // bufferData; area 5 reads rows 0..3; area 8 is read record + 1 times. An unanswered hold ends the
 // read at once with the release. The chunks are gathered apart and land only when every one came
 // whole: after a missing chunk the read still asks for the rest and closes the hold, but neither
-// the image nor bufferData changes. Yields before every chunk request. Area 9: the caller stamps
+// the image nor bufferData changes. A request that cannot be sent ends the read there, with the
+// release tried. Yields before every chunk request. Area 9: the caller stamps
 // the editor version into bytes 16 and 17 afterwards.
 RecordOutcome ReadRecord(Session& session, DeviceImage& image, std::array<Byte, 257>& bufferData, int area,
                          std::int64_t record);
@@ -130,13 +150,14 @@ RecordOutcome ReadRecord(Session& session, DeviceImage& image, std::array<Byte, 
 // them; every other write, and a failed one of those two, ends with release and reset. Yields
 // before every record write header. Every header is followed by all of its record's chunk reports,
 // whatever the answers: the unit takes the reports after a header as that record's data, so a
-// write never ends inside a record.
+// write never ends inside a record while the link stands. A request that cannot be sent ends the
+// write there (the unit is out of reach), with the release and reset tried.
 RecordOutcome WriteRecord(Session& session, const DeviceImage& image, int area, std::int64_t record);
 
 // ---- Recall and single requests -----------------------------------------------------------
 
 // Sends `request` on a fresh handle to the unit; returns whether it was answered within waitMs, or
-// nullopt when the unit could not be opened. waitMs 0 awaits no answer.
+// nullopt when the unit could not be opened or the request not sent. waitMs 0 awaits no answer.
 std::optional<bool> SendAlone(Transport& transport, const Report& request, int waitMs);
 
 // ---- Bulk load and dump -------------------------------------------------------------------
@@ -162,6 +183,9 @@ struct BulkOutcome {
   int area = -1;           // where the first missing answer was
   std::int64_t record = -1;
   int chunk = -1;  // -1: the record write header or the hold request
+  // A request could not be sent (Session::linkLost): area, record and chunk name it, and the
+  // transfer stopped there.
+  bool unreachable = false;
   // Dump only: the records sent in full and answered before the stop, and the first planned record
   // not sent (-1, -1 when the stop came after the last one).
   std::int64_t recordsSent = 0;
@@ -174,7 +198,7 @@ using RecordDoneFn = std::function<void()>;
 
 // Reads every record of every area into `scratch` within one hold period. Stops at the first
 // missing answer (the hold's included; a chunk answer shorter than the chunk is missing) or at
-// ForceQuit; the release request is sent on every way
+// ForceQuit or at a request that cannot be sent; the release request is sent on every way
 // out, no reset. Yields before every chunk request; forceQuit is asked before every record and
 // recordDone called after every record read in full. The caller takes the scratch copy only when
 // complete, and stamps the version into its service block.
@@ -195,8 +219,9 @@ DumpPlan PlanDump(int areaRow, std::int64_t from, std::int64_t to);
 // Sends the planned records from a snapshot of `image` within one hold period. Once a record write
 // header has gone out, all of that record's chunk reports follow whatever the answers, since the
 // unit takes them as the record's data; a missing answer (hold, header or chunk report) stops the
-// dump only after its record, between records. ForceQuit also ends it before a record. Release
-// and reset are sent on every way out. Yields once at the start of every record, after asking
+// dump only after its record, between records. A request that cannot be sent stops it there, the
+// unit being out of reach. ForceQuit also ends it before a record. Release and reset are sent on
+// every way out. Yields once at the start of every record, after asking
 // forceQuit; recordDone is called after every record sent in full and answered.
 BulkOutcome BulkDump(Session& session, const DeviceImage& image, const DumpPlan& plan, const ForceQuitFn& forceQuit,
                      const RecordDoneFn& recordDone);
@@ -208,6 +233,7 @@ struct FirmwareOutcome {
   bool forceQuit = false;
   std::int64_t failedLine = -1;  // the line whose acknowledgement (or whose progress message's) was missing
   bool failedOnProgress = false;
+  bool unreachable = false;  // that line (or progress message) could not be sent at all
 };
 
 using FirmwareProgressFn = std::function<void(int percent)>;

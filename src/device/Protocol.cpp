@@ -147,10 +147,28 @@ void Session::drain(const Report& next, AnswerKind kind) {
   }
 }
 
+bool Session::put(const Report& request) {
+  const int written = device_.write(request.data(), request.size());
+  sent_ = written >= static_cast<int>(request.size());
+  if (!sent_) lost_ = true;
+  return sent_;
+}
+
+bool Session::hold() {
+  const bool answered = exchange(HoldRequest(), kLongWaitMs);
+  if (sent_) holding_ = true;
+  return answered;
+}
+
+void Session::release() {
+  exchange(ReleaseRequest(), kLongWaitMs);
+  if (sent_) holding_ = false;
+}
+
 int Session::exchangeRead(const Report& request, int waitMs, Answer& answer, AnswerKind kind) {
   drain(request, kind);
-  device_.write(request.data(), request.size());
   answer.fill(0);
+  if (!put(request)) return 0;  // the unit never got it: no answer is owed or awaited
   const int n = device_.read(answer.data(), answer.size(), waitMs);
   if (n <= 0) {
     answer.fill(0);
@@ -177,9 +195,9 @@ bool Session::exchangeChunk(const Report& request, Answer& answer) {
   return exchangeRead(request, kShortWaitMs, answer, AnswerKind::Chunk) >= kChunkBytes;
 }
 
-void Session::send(const Report& request) {
+bool Session::send(const Report& request) {
   drain(request, AnswerKind::Any);
-  device_.write(request.data(), request.size());
+  return put(request);
 }
 
 // ---- Connection monitor ----------------------------------------------------------------------
@@ -232,10 +250,12 @@ std::optional<bool> SendAlone(Transport& transport, const Report& request, int w
   NoTime time;
   Session session(*device, time);
   if (waitMs <= 0) {
-    session.send(request);
+    if (!session.send(request)) return std::nullopt;
     return true;
   }
-  return session.exchange(request, waitMs);
+  const bool answered = session.exchange(request, waitMs);
+  if (session.linkLost()) return std::nullopt;
+  return answered;
 }
 
 }  // namespace zv::device

@@ -46,6 +46,37 @@ void Miss(RecordOutcome& outcome, std::int64_t record, int chunk) {
   outcome.chunk = chunk;
 }
 
+// The request for `chunk` of `record` could not be sent: the transfer stops there.
+RecordOutcome Cut(std::int64_t record, int chunk, bool dataSent) {
+  RecordOutcome outcome{false, record, chunk};
+  outcome.unreachable = true;
+  outcome.dataSent = dataSent;
+  return outcome;
+}
+
+// The hold and the rows' headers and chunk reports. Once a header has gone out, all of its record's
+// chunk reports follow whatever the answers; a request that cannot be sent ends the write there.
+RecordOutcome Write(Session& session, int area, const std::vector<Row>& rows, const std::vector<Byte>& snapshot) {
+  const int recordBytes = kAreas[area].recordBytes;
+  RecordOutcome outcome;
+  session.hold();
+  if (session.linkLost()) return Cut(rows.front().index, -1, false);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    session.time().yield();
+    if (!session.exchange(RecordWriteHeader(area, rows[i].index), kShortWaitMs)) {
+      if (session.linkLost()) return Cut(rows[i].index, -1, i > 0);
+      Miss(outcome, rows[i].index, -1);
+    }
+    for (int chunk = 0; chunk <= LastChunk(area); ++chunk) {
+      const Byte* bytes = snapshot.data() + i * recordBytes + chunk * kChunkBytes;
+      if (session.exchange(ChunkReport(bytes), kShortWaitMs)) continue;
+      if (session.linkLost()) return Cut(rows[i].index, chunk, i > 0 || chunk > 0);
+      Miss(outcome, rows[i].index, chunk);
+    }
+  }
+  return outcome;
+}
+
 }  // namespace
 
 RecordOutcome ReadRecord(Session& session, DeviceImage& image, std::array<Byte, 257>& bufferData, int area,
@@ -56,26 +87,30 @@ RecordOutcome ReadRecord(Session& session, DeviceImage& image, std::array<Byte, 
   const int recordBytes = kAreas[area].recordBytes;
 
   // Without the unit's answer to the hold, nothing is asked for; the release ends what it took.
-  if (!session.exchange(HoldRequest(), kLongWaitMs)) {
-    session.exchange(ReleaseRequest(), kLongWaitMs);
-    return RecordOutcome{false, rows.front().index, -1};
+  if (!session.hold()) {
+    session.release();
+    return session.linkLost() ? Cut(rows.front().index, -1, false) : RecordOutcome{false, rows.front().index, -1};
   }
   // The chunks are gathered here and land only when every one of them came whole.
   std::vector<Byte> received(rows.size() * recordBytes);
   RecordOutcome outcome;
   Answer answer{};
-  for (std::size_t i = 0; i < rows.size(); ++i) {
+  for (std::size_t i = 0; i < rows.size() && !outcome.unreachable; ++i) {
     for (int chunk = 0; chunk <= LastChunk(area); ++chunk) {
       session.time().yield();
       const Report request = chunk == 0 ? RecordReadRequest(area, rows[i].index) : NextChunkRequest();
       if (session.exchangeChunk(request, answer)) {
         std::copy_n(answer.begin(), kChunkBytes, received.begin() + i * recordBytes + chunk * kChunkBytes);
+      } else if (session.linkLost()) {  // asking for more is pointless; the first miss stays named
+        if (outcome.complete) outcome = Cut(rows[i].index, chunk, false);
+        outcome.unreachable = true;
+        break;
       } else {
         Miss(outcome, rows[i].index, chunk);
       }
     }
   }
-  session.exchange(ReleaseRequest(), kLongWaitMs);
+  session.release();
   if (!outcome.complete) return outcome;
 
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -99,20 +134,11 @@ RecordOutcome WriteRecord(Session& session, const DeviceImage& image, int area, 
     snapshot.insert(snapshot.end(), source.begin(), source.end());
   }
 
-  RecordOutcome outcome;
-  session.exchange(HoldRequest(), kLongWaitMs);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    session.time().yield();
-    if (!session.exchange(RecordWriteHeader(area, rows[i].index), kShortWaitMs)) Miss(outcome, rows[i].index, -1);
-    for (int chunk = 0; chunk <= LastChunk(area); ++chunk) {
-      const Byte* bytes = snapshot.data() + i * recordBytes + chunk * kChunkBytes;
-      if (!session.exchange(ChunkReport(bytes), kShortWaitMs)) Miss(outcome, rows[i].index, chunk);
-    }
-  }
+  RecordOutcome outcome = Write(session, area, rows, snapshot);
   // A switch or device-title write leaves the hold open for the page-title or device-table write
   // that follows it; a failed one may have no follower, so it closes the hold itself.
   if ((area != AreaSw && area != AreaDevTtl) || !outcome.complete) {
-    session.exchange(ReleaseRequest(), kLongWaitMs);
+    session.release();
     session.send(ResetRequest());
   }
   return outcome;

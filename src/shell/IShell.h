@@ -14,6 +14,10 @@
 #include "shell/ControlTables.h"
 #include "shell/Prompter.h"
 
+namespace zv::device {
+class Session;
+}
+
 namespace zv {
 
 // What a UnitSession is for. The four transfers talk to the unit and hold the one transfer slot;
@@ -26,11 +30,12 @@ struct TransferOutcome {
   enum class Failure {
     None,
     Busy,         // another transfer with the unit was running: nothing was sent
-    Unreachable,  // the unit could not be opened: nothing was sent
+    Unreachable,  // the unit could not be opened, or went out of reach before any of the record went
     NoAnswer,     // an answer was missing at `record` (a read took nothing; a write went out whole)
+    PartlySent,   // a write lost the unit at `record` after part of the record had gone out
   };
   Failure failure = Failure::None;
-  std::int64_t record = -1;  // where the missing answer was (NoAnswer)
+  std::int64_t record = -1;  // where the missing answer was (NoAnswer), where the unit was lost (PartlySent)
 
   bool complete() const { return failure == Failure::None; }
   explicit operator bool() const { return complete(); }
@@ -81,6 +86,10 @@ class IShell {
   // DeviceWriteFrom sends it from `source` instead (a snapshot the caller took, or a block merged
   // for sending only), which must not change while the write runs.
   virtual TransferOutcome DeviceWriteFrom(std::int64_t area, std::int64_t record, const DeviceImage& source) = 0;
+  // A transfer's link has ended. A unit it left held while out of reach gets the release, and after
+  // a write (`reset`) the reset, once the poll finds it in normal mode again; a transfer that ends
+  // its own hold since settles that.
+  virtual void LinkEnded(const device::Session& link, bool reset) = 0;
   virtual void RecallPst(std::int64_t preset) = 0;
   virtual void SendHld() = 0;
   virtual void SendRls() = 0;
@@ -105,8 +114,8 @@ class IShell {
 
  private:
   // The transfer slot and the connection poll, reached only through a UnitSession: one transfer
-  // at a time (the poll and the recall skip their turn meanwhile), and the poll stopped while any
-  // session runs.
+  // at a time (the poll skips its turn meanwhile, and a recall waits for the transfer's end), and
+  // the poll stopped while any session runs.
   friend class UnitSession;
   virtual bool BeginTransfer(TransferKind kind) = 0;  // false while another holds the slot
   virtual void EndTalk() = 0;                         // the transfer has had the unit's last answer

@@ -137,10 +137,14 @@ QString TransferLine(bool write, std::int64_t area, std::int64_t record,
     case Failure::None: return (write ? "Sent: " : "Read: ") + name + ".";
     case Failure::Busy: return notDone + name + " (another transfer with Zandorvik was running).";
     case Failure::Unreachable: return notDone + name + " (Zandorvik could not be reached).";
-    case Failure::NoAnswer: break;
+    case Failure::NoAnswer:
+    case Failure::PartlySent: break;
   }
   const QString where = RecordInWords(static_cast<int>(area), outcome->record);
   const QString at = where.isEmpty() || where == name ? QString() : " at " + where;
+  if (outcome->failure == Failure::PartlySent) {
+    return "Not sent whole: " + name + " (Zandorvik could not be reached" + at + "). Zandorvik may hold it incomplete.";
+  }
   if (write) return "Sent, but Zandorvik did not answer" + at + ": " + name + ". Zandorvik may hold it incomplete.";
   return notDone + name + " (Zandorvik gave no complete answer" + at + ").";
 }

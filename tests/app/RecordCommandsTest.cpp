@@ -59,6 +59,11 @@ TEST(RecordOperationText, EachTransferSaysWhatWasAndWasNotReadOrSent) {
        "Sent, but Zandorvik did not answer: Setlist 05. Zandorvik may hold it incomplete."},
       {true, AreaDevTtl, 0, TransferOutcome{Failure::Unreachable},
        "Not sent: Device Titles (Zandorvik could not be reached)."},
+      {true, AreaPst, 4, TransferOutcome{Failure::PartlySent, 4},
+       "Not sent whole: Preset 005 (Zandorvik could not be reached). Zandorvik may hold it incomplete."},
+      {true, AreaSys, 0, TransferOutcome{Failure::PartlySent, 2},
+       "Not sent whole: MIDI SysEx (Zandorvik could not be reached at SysEx row 3). Zandorvik may hold it "
+       "incomplete."},
       {false, AreaGlb, 1, TransferOutcome{Failure::Busy},
        "Not read: Global Record (another transfer with Zandorvik was running)."},
       {true, AreaPgTtl, 0, std::nullopt, "Not sent: Page Titles."},

@@ -498,19 +498,86 @@ TEST(BulkDump, ASingleLateOrMissingAnswerNeverTearsARecord) {
   }
 }
 
-TEST(BulkDump, UnplugMidDumpStopsAfterTheRecord) {
+// The unit goes away after taking the header of preset 1: the dump stops at the first report that
+// cannot be sent and tries only the release and reset after it.
+TEST(BulkDump, UnplugMidDumpStopsAtTheFirstReportNotSent) {
   Rig rig;
   rig.unit.unplugAfter(1 + 4 + 1);  // hold, preset 0, the header of preset 1
   DeviceImage image;
   const BulkOutcome outcome = BulkDump(rig.link(), image, PlanDump(0, 0, 0), {}, {});
   EXPECT_FALSE(outcome.complete);
+  EXPECT_TRUE(outcome.unreachable);
   EXPECT_EQ(outcome.record, 1);
-  EXPECT_EQ(outcome.chunk, -1);
+  EXPECT_EQ(outcome.chunk, 0);
+  EXPECT_EQ(outcome.recordsSent, 1);
+  EXPECT_EQ(outcome.nextRecord, 2);
   const std::vector<std::string> lost = Hex(rig.unit.lostWrites());
-  ASSERT_EQ(lost.size(), 5u);  // the record's three chunk reports, release, reset
-  EXPECT_EQ(lost[2], Hex(ChunkReport(Record(image, AreaPst, 1).data() + 2 * kChunkBytes)));
-  EXPECT_EQ(lost[3], Hex(ReleaseRequest()));
-  EXPECT_EQ(lost[4], Hex(ResetRequest()));
+  ASSERT_EQ(lost.size(), 3u);  // the record's first chunk report, release, reset
+  EXPECT_EQ(lost[0], Hex(ChunkReport(Record(image, AreaPst, 1).data())));
+  EXPECT_EQ(lost[1], Hex(ReleaseRequest()));
+  EXPECT_EQ(lost[2], Hex(ResetRequest()));
+}
+
+// Where the unit drops off the bus decides where the dump stops: at the hold, at a header or at a
+// chunk report, the one that could not be sent. A load stops the same way.
+TEST(BulkTransfer, AReportNotSentStopsThereWithTheRelease) {
+  struct Case {
+    const char* what;
+    test::RequestMatch goneAfter;
+    int area;
+    std::int64_t record;
+    int chunk;
+    std::int64_t recordsSent;
+  };
+  const Case cases[] = {
+      {"after the hold", match::Kind(RequestKind::Hold), AreaPst, 0, -1, 0},
+      {"after preset 3's last chunk", match::WriteChunk(AreaPst, 2, 2), AreaPst, 3, -1, 3},
+      {"after preset 3's header", match::WriteHeader(AreaPst, 3), AreaPst, 3, 0, 3},
+      {"after preset 3's chunk 1", match::WriteChunk(AreaPst, 3, 1), AreaPst, 3, 2, 3},
+  };
+  for (const Case& c : cases) {
+    for (const bool back : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (back ? ", back for the release" : ", gone for good"));
+      Rig rig;
+      FillPattern(rig.unit.memory(), 1);
+      const auto unitBefore = std::make_unique<DeviceImage>(rig.unit.memory());
+      auto image = std::make_unique<DeviceImage>();
+      FillPattern(*image, 2);
+      rig.unit.dropOffAfterAnswer(c.goneAfter, back ? 1 : 0);
+
+      Session& link = rig.link();
+      const BulkOutcome outcome = BulkDump(link, *image, PlanDump(0, 0, 0), {}, {});
+
+      EXPECT_FALSE(outcome.complete);
+      EXPECT_TRUE(outcome.unreachable);
+      EXPECT_EQ(outcome.area, c.area);
+      EXPECT_EQ(outcome.record, c.record);
+      EXPECT_EQ(outcome.chunk, c.chunk);
+      EXPECT_EQ(outcome.recordsSent, c.recordsSent);
+      EXPECT_EQ(rig.unit.lostWrites().size(), back ? 1u : 3u);
+      EXPECT_EQ(rig.unit.held(), !back);
+      // The records before went out whole, the one cut short has the chunks it took, no later one
+      // changed.
+      for (int r = 0; r <= 900; ++r) {
+        auto expected = r < c.recordsSent ? image->DataPst[r] : unitBefore->DataPst[r];
+        if (r == c.record && c.chunk > 0)
+          std::copy_n(image->DataPst[r].begin(), c.chunk * kChunkBytes, expected.begin());
+        ASSERT_EQ(rig.unit.memory().DataPst[r], expected) << "preset record " << r;
+      }
+    }
+  }
+  for (const bool back : {false, true}) {
+    SCOPED_TRACE(back ? "load, back for the release" : "load, gone for good");
+    Rig rig;
+    auto scratch = std::make_unique<DeviceImage>();
+    rig.unit.dropOffAfterAnswer(match::ReadChunk(AreaPst, 3, 1), back ? 1 : 0);
+    const BulkOutcome outcome = BulkLoad(rig.link(), *scratch, {}, {});
+    EXPECT_FALSE(outcome.complete);
+    EXPECT_TRUE(outcome.unreachable);
+    EXPECT_EQ(outcome.record, 3);
+    EXPECT_EQ(outcome.chunk, 2);
+    EXPECT_EQ(rig.unit.held(), !back);
+  }
 }
 
 TEST(BulkDump, ForceQuitStillReleasesAndResets) {

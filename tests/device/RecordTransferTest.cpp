@@ -353,7 +353,7 @@ TEST(RecordTransfer, ArgumentsOutsideTheAreaSendNothing) {
   }
 }
 
-TEST(RecordTransfer, UnplugMidReadReportsTheFirstLostChunk) {
+TEST(RecordTransfer, UnplugMidReadReportsTheFirstLostChunkAndAsksNoMore) {
   Rig rig;
   FillPattern(rig.unit.memory(), 1);
   DeviceImage image;
@@ -361,9 +361,79 @@ TEST(RecordTransfer, UnplugMidReadReportsTheFirstLostChunk) {
   rig.unit.unplugAfter(3);  // hold, chunk 0, chunk 1 (lost with its answer)
   const RecordOutcome outcome = ReadRecord(rig.link(), image, buffer, AreaPst, 0);
   EXPECT_FALSE(outcome.complete);
+  EXPECT_TRUE(outcome.unreachable);
   EXPECT_EQ(outcome.chunk, 1);
-  EXPECT_EQ(Hex(rig.unit.lostWrites().back()), Hex(ReleaseRequest()));
+  // The request for chunk 2 could not be sent; the release is still tried.
+  EXPECT_EQ(Hex(rig.unit.lostWrites()), (std::vector<std::string>{Hex(NextChunkRequest()), Hex(ReleaseRequest())}));
   EXPECT_TRUE(std::all_of(image.DataPst[0].begin(), image.DataPst[0].end(), [](Byte b) { return b == 0; }));
+}
+
+// A report the transport refuses, or takes short, never reached the unit: the transfer stops there,
+// tells what went out before it, and still tries the release (and after a write the reset), which
+// reach a unit back on the bus by then.
+TEST(RecordTransfer, AReportNotSentStopsTheTransferThere) {
+  struct Case {
+    const char* what;
+    bool write;
+    int area;
+    std::int64_t record;
+    test::RequestMatch goneAfter;  // the unit drops off the bus once it has answered this
+    std::int64_t stopRecord;
+    int stopChunk;
+    bool dataSent;
+    std::size_t chunksTaken;  // data reports the unit took
+  };
+  const Case cases[] = {
+      {"write, gone after the hold", true, AreaPst, 5, match::Kind(RequestKind::Hold), 5, -1, false, 0},
+      {"write, gone after the header", true, AreaPst, 5, match::WriteHeader(AreaPst, 5), 5, 0, false, 0},
+      {"write, gone after chunk 0", true, AreaPst, 5, match::WriteChunk(AreaPst, 5, 0), 5, 1, true, 1},
+      {"SysEx write, gone before row 3's header", true, AreaSys, 0, match::WriteChunk(AreaSys, 1, 3), 2, -1, true, 8},
+      {"read, gone after the hold", false, AreaPst, 5, match::Kind(RequestKind::Hold), 5, 0, false, 0},
+      {"read, gone after chunk 0", false, AreaPst, 5, match::ReadChunk(AreaPst, 5, 0), 5, 1, false, 0},
+  };
+  for (const Case& c : cases) {
+    for (const auto refusal : {test::UnitEmulator::Refusal::Error, test::UnitEmulator::Refusal::Short}) {
+      for (const bool back : {false, true}) {
+        SCOPED_TRACE(std::string(c.what) + (refusal == test::UnitEmulator::Refusal::Short ? ", taken short" : "") +
+                     (back ? ", back for the release" : ", gone for good"));
+        Rig rig;
+        FillPattern(rig.unit.memory(), 1);
+        const auto unitBefore = std::make_unique<DeviceImage>(rig.unit.memory());
+        auto image = std::make_unique<DeviceImage>();
+        FillPattern(*image, 2);
+        const auto imageBefore = std::make_unique<DeviceImage>(*image);
+        std::array<Byte, 257> buffer{};
+        rig.unit.dropOffAfterAnswer(c.goneAfter, back ? 1 : 0, 1, refusal);
+
+        Session& link = rig.link();
+        const RecordOutcome outcome =
+            c.write ? WriteRecord(link, *image, c.area, c.record) : ReadRecord(link, *image, buffer, c.area, c.record);
+
+        EXPECT_FALSE(outcome.complete);
+        EXPECT_TRUE(outcome.unreachable);
+        EXPECT_TRUE(link.linkLost());
+        EXPECT_EQ(outcome.record, c.stopRecord);
+        EXPECT_EQ(outcome.chunk, c.stopChunk);
+        EXPECT_EQ(outcome.dataSent, c.dataSent);
+        EXPECT_EQ(rig.unit.count(RequestKind::WriteChunk), c.chunksTaken);
+        EXPECT_TRUE(*image == *imageBefore) << "a transfer that stopped changed the image";
+        // One report refused, then only the release (and reset) tried.
+        std::vector<std::string> tried = Hex(rig.unit.lostWrites());
+        if (back) tried.push_back(Hex(rig.unit.received().end()[c.write ? -2 : -1]));
+        if (back && c.write) tried.push_back(Hex(rig.unit.received().back()));
+        ASSERT_EQ(tried.size(), c.write ? 3u : 2u);
+        EXPECT_EQ(tried[1], Hex(ReleaseRequest()));
+        if (c.write) {
+          EXPECT_EQ(tried[2], Hex(ResetRequest()));
+        }
+        EXPECT_EQ(rig.unit.held(), !back) << "the release reaches the unit once it is back";
+        EXPECT_EQ(link.leftHeld(), !back);
+        if (c.area == AreaPst) {
+          EXPECT_EQ(rig.unit.memory().DataPst[5][100], unitBefore->DataPst[5][100]) << "the record's last chunk";
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ void Ctn_Trn::Btn_TransLoad_Action() {
   device::Session link(*unit, shell_.time());
   const device::BulkOutcome outcome = device::BulkLoad(
       link, *scratch, [&m] { return m.ForceQuit == 1; }, [&] { AdvanceBulk(progress); });
+  shell_.LinkEnded(link, false);
   if (outcome.forceQuit) {
     session.Abandon();  // the program is closing
     return;
@@ -94,6 +95,7 @@ void Ctn_Trn::Btn_TransDump_Action() {
   device::Session link(*unit, shell_.time());
   const device::BulkOutcome outcome = device::BulkDump(
       link, m.image(), plan, [&m] { return m.ForceQuit == 1; }, [&] { AdvanceBulk(progress); });
+  shell_.LinkEnded(link, true);
   if (outcome.forceQuit) {
     session.Abandon();  // the program is closing
     return;

@@ -48,18 +48,27 @@ QStringList DumpRangeRows(int areaRow) {
 QString PercentText(int percent) { return QString::number(percent) + " %"; }
 
 QString LoadStoppedText(const device::BulkOutcome& outcome) {
-  return "Data Load stopped: Zandorvik gave no complete answer at " + StopPlace(outcome) +
-         ". The data in the editor has not been changed.";
+  const QString why = outcome.unreachable ? "Zandorvik could not be reached" : "Zandorvik gave no complete answer";
+  return "Data Load stopped: " + why + " at " + StopPlace(outcome) + ". The data in the editor has not been changed.";
 }
 
 QString DumpStoppedText(const device::BulkOutcome& outcome) {
-  QString text = "Data Dump stopped: Zandorvik did not answer at " + StopPlace(outcome) + ".";
+  const QString why = outcome.unreachable ? "Zandorvik could not be reached" : "Zandorvik did not answer";
+  QString text = "Data Dump stopped: " + why + " at " + StopPlace(outcome) + ".";
   const QString record = RecordInWords(outcome.area, outcome.record);
   if (record.isEmpty()) return text + " No record has been sent.";
-  // The dump stops only after the whole of the record whose answer was missing has gone out.
   if (outcome.recordsSent > 0) text += " The records before " + record + " have been sent.";
-  text += " " + record + " has been sent in full, but Zandorvik may hold it incomplete.";
   const QString next = RecordInWords(outcome.nextArea, outcome.nextRecord);
+  if (outcome.unreachable) {
+    // The dump stopped at the report that could not be sent: the record went out in part, if at all.
+    if (outcome.chunk <= 0) {
+      return text + " The records from " + record + " on have not been sent.";
+    }
+    text += " " + record + " has not been sent whole, and Zandorvik may hold it incomplete.";
+  } else {
+    // The dump stops only after the whole of the record whose answer was missing has gone out.
+    text += " " + record + " has been sent in full, but Zandorvik may hold it incomplete.";
+  }
   if (!next.isEmpty()) text += " The records from " + next + " on have not been sent.";
   return text;
 }
@@ -67,6 +76,10 @@ QString DumpStoppedText(const device::BulkOutcome& outcome) {
 QString FirmwareFailedText(const device::FirmwareOutcome& outcome, std::int64_t firmwareLine) {
   if (outcome.failedLine < 0) return "Firmware Update failed: the firmware file has no line to send.";
   const QString line = QString("line %1 of %2").arg(outcome.failedLine + 1).arg(firmwareLine + 1);
+  if (outcome.unreachable) {
+    const QString what = outcome.failedOnProgress ? "the progress message after " + line : line;
+    return "Firmware Update failed: Zandorvik could not be reached, and " + what + " could not be sent.";
+  }
   if (outcome.failedOnProgress) {
     return "Firmware Update failed: Zandorvik did not acknowledge the progress message after " + line + ".";
   }

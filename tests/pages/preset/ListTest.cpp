@@ -532,5 +532,54 @@ TEST_F(PresetList, AnUnansweredWriteIsToldInABox) {
                         "hold it incomplete."});
 }
 
+// The unit goes away during "Write to Zandorvik": the box never says the preset was sent, says how
+// much of it went, and the unit is not left held once it is back, whether it is back for the
+// release the write still tries or only later, when the poll finds it again.
+TEST_F(PresetList, AWriteThatLostTheUnitSaysWhatWentAndLeavesItNotHeld) {
+  struct Case {
+    const char* what;
+    RequestMatch goneAfter;  // the unit drops off the bus once it has answered this
+    const char* line;
+    std::size_t chunksTaken;
+  };
+  const Case cases[] = {
+      {"before the header", match::Kind(RequestKind::Hold), "Not sent: Preset 005 (Zandorvik could not be reached).",
+       0},
+      {"right after the header", match::WriteHeader(AreaPst, 4),
+       "Not sent: Preset 005 (Zandorvik could not be reached).", 0},
+      {"after the first chunk", match::WriteChunk(AreaPst, 4, 0),
+       "Not sent whole: Preset 005 (Zandorvik could not be reached). Zandorvik may hold it incomplete.", 1},
+  };
+  m().DataPst[4].fill(0x5A);
+  for (const Case& c : cases) {
+    for (const bool backForTheRelease : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (backForTheRelease ? ", back for the release" : ", back later"));
+      unit.plugIn();
+      unit.clearFaults();
+      Connect(2);
+      prompter.shown.clear();
+      Select(4);
+      unit.clearLog();
+      unit.dropOffAfterAnswer(c.goneAfter, backForTheRelease ? 1 : 0);
+      Menu("Write to Zandorvik");
+
+      EXPECT_EQ(Status(), "Writing failed.");
+      EXPECT_EQ(prompter.texts(Kind::Caution), QStringList{QString("Writing to Zandorvik failed.\n") + c.line});
+      EXPECT_EQ(unit.count(RequestKind::WriteChunk), c.chunksTaken) << "nothing sent after the report refused";
+      EXPECT_EQ(unit.memory().DataPst[4][100], 0) << "the preset's last chunk never reached the unit";
+      if (!backForTheRelease) {
+        EXPECT_TRUE(unit.held());
+        unit.plugIn();
+        Poll();
+      }
+      EXPECT_FALSE(unit.held());
+      EXPECT_EQ(unit.requests().back().kind, RequestKind::Reset);
+      const std::size_t released = unit.count(RequestKind::Release);
+      Poll();
+      EXPECT_EQ(unit.count(RequestKind::Release), released) << "released once";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zv::test

@@ -362,5 +362,68 @@ TEST_F(Dump, ALateHeaderAnswerStopsTheDumpAfterThatRecord) {
   ExpectEnded();
 }
 
+// The unit goes away during DUMP All: the dump stops at the report that could not be sent, the box
+// names what was sent before and never says the record it stopped in was sent, and the unit is not
+// left held once it is back: for the release the dump still tries, or at the next poll that finds
+// it.
+TEST_F(Dump, AllDataStopsWhereTheUnitWentAwayAndSaysWhatWasSent) {
+  constexpr const char* kBefore =
+      "Data Dump stopped: Zandorvik could not be reached at Preset 006. The records before Preset 006 have been "
+      "sent.";
+  struct Case {
+    const char* what;
+    RequestMatch goneAfter;  // the unit drops off the bus once it has answered this
+    UnitEmulator::Refusal refusal;
+    QString text;
+    std::size_t headers;  // the record write headers the unit took
+    int chunksOf006;      // what reached the unit of Preset 006
+  };
+  const Case cases[] = {
+      {"before the header of Preset 006", match::WriteChunk(AreaPst, 4, 2), UnitEmulator::Refusal::Error,
+       QString(kBefore) + " The records from Preset 006 on have not been sent.", 5, 0},
+      {"right after the header of Preset 006", match::WriteHeader(AreaPst, 5), UnitEmulator::Refusal::Error,
+       QString(kBefore) + " The records from Preset 006 on have not been sent.", 6, 0},
+      {"right after the header, the next report taken short", match::WriteHeader(AreaPst, 5),
+       UnitEmulator::Refusal::Short, QString(kBefore) + " The records from Preset 006 on have not been sent.", 6, 0},
+      {"after the first chunk of Preset 006", match::WriteChunk(AreaPst, 5, 0), UnitEmulator::Refusal::Error,
+       QString(kBefore) +
+           " Preset 006 has not been sent whole, and Zandorvik may hold it incomplete. The records from Preset 007 "
+           "on have not been sent.",
+       6, 1},
+  };
+  const auto unitBefore = std::make_unique<DeviceImage>(unit.memory());
+  for (const Case& c : cases) {
+    for (const bool backForTheRelease : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (backForTheRelease ? ", back for the release" : ", back later"));
+      unit.plugIn();
+      unit.clearFaults();
+      unit.memory() = *unitBefore;
+      Connect(2);
+      prompter.shown.clear();
+      unit.dropOffAfterAnswer(c.goneAfter, backForTheRelease ? 1 : 0, 1, c.refusal);
+      page().Btn_TransDump->click();
+
+      EXPECT_EQ(prompter.texts(Kind::Caution), QStringList{c.text});
+      EXPECT_EQ(Status(), "Data Dump stopped.");
+      EXPECT_EQ(Headers().size(), c.headers);
+      for (int r = 0; r <= 900; ++r) {
+        auto expected = r < 5 ? m().DataPst[r] : unitBefore->DataPst[r];
+        if (r == 5) std::copy_n(m().DataPst[r].begin(), c.chunksOf006 * kChunkBytes, expected.begin());
+        ASSERT_EQ(unit.memory().DataPst[r], expected) << "preset record " << r;
+      }
+      EXPECT_TRUE(unit.memory().DataSng == unitBefore->DataSng);
+      ExpectEnded();
+      if (!backForTheRelease) {
+        EXPECT_TRUE(unit.held());
+        EXPECT_EQ(unit.lostWrites().size(), 3u) << "the report refused, then only the release and reset tried";
+        unit.plugIn();
+        Poll();
+      }
+      EXPECT_FALSE(unit.held());
+      EXPECT_EQ(unit.requests().back().kind, RequestKind::Reset);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zv::test

@@ -73,10 +73,32 @@ TEST(StopTexts, DumpSaysWhichRecordsWereSent) {
     int nextArea;
     std::int64_t nextRecord;
     const char* text;
+    bool unreachable = false;
+    int chunk = -1;  // the report not sent, when unreachable
   };
   const Case cases[] = {
       {"hold", -1, -1, 0, 0, 0,
        "Data Dump stopped: Zandorvik did not answer at the start of the transfer. No record has been sent."},
+      {"hold not sent", -1, -1, 0, 0, 0,
+       "Data Dump stopped: Zandorvik could not be reached at the start of the transfer. No record has been sent.",
+       true},
+      {"header not sent", 0, 5, 5, 0, 6,
+       "Data Dump stopped: Zandorvik could not be reached at Preset 006. The records before Preset 006 have been "
+       "sent. The records from Preset 006 on have not been sent.",
+       true, -1},
+      {"its first chunk not sent", 0, 5, 5, 0, 6,
+       "Data Dump stopped: Zandorvik could not be reached at Preset 006. The records before Preset 006 have been "
+       "sent. The records from Preset 006 on have not been sent.",
+       true, 0},
+      {"a later chunk not sent", 0, 5, 5, 0, 6,
+       "Data Dump stopped: Zandorvik could not be reached at Preset 006. The records before Preset 006 have been "
+       "sent. Preset 006 has not been sent whole, and Zandorvik may hold it incomplete. The records from Preset 007 "
+       "on have not been sent.",
+       true, 2},
+      {"the last record's chunk not sent", 8, 0, 1968, -1, -1,
+       "Data Dump stopped: Zandorvik could not be reached at Global Record. The records before Global Record have "
+       "been sent. Global Record has not been sent whole, and Zandorvik may hold it incomplete.",
+       true, 1},
       {"first record", 0, 4, 0, 0, 5,
        "Data Dump stopped: Zandorvik did not answer at Preset 005. Preset 005 has been sent in full, but Zandorvik "
        "may hold it incomplete. The records from Preset 006 on have not been sent."},
@@ -96,8 +118,30 @@ TEST(StopTexts, DumpSaysWhichRecordsWereSent) {
     outcome.recordsSent = c.sent;
     outcome.nextArea = c.nextArea;
     outcome.nextRecord = c.nextRecord;
+    outcome.unreachable = c.unreachable;
+    outcome.chunk = c.chunk;
     EXPECT_EQ(DumpStoppedText(outcome), c.text);
   }
+}
+
+TEST(StopTexts, ALoadOrUpdateThatLostTheUnitSaysSo) {
+  device::BulkOutcome load;
+  load.area = 1;
+  load.record = 299;
+  load.chunk = 0;
+  load.unreachable = true;
+  EXPECT_EQ(LoadStoppedText(load),
+            "Data Load stopped: Zandorvik could not be reached at Song 300. The data in the editor has not been "
+            "changed.");
+  device::FirmwareOutcome update;
+  update.failedLine = 5;
+  update.unreachable = true;
+  EXPECT_EQ(FirmwareFailedText(update, 149),
+            "Firmware Update failed: Zandorvik could not be reached, and line 6 of 150 could not be sent.");
+  update.failedOnProgress = true;
+  EXPECT_EQ(FirmwareFailedText(update, 149),
+            "Firmware Update failed: Zandorvik could not be reached, and the progress message after line 6 of 150 "
+            "could not be sent.");
 }
 
 TEST(StopTexts, FirmwareLinesCountFromOne) {
