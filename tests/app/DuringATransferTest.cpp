@@ -120,18 +120,28 @@ TEST_F(DuringATransfer, APresetSelectedMeanwhileIsRecalledOnceTheWriteHasEnded) 
          ClickRow(presets.Lbx_PstPst, 8);
        },
        8},
-      {"a song clicked", [&] { ClickRow(songs.Lbx_SsSng, 5); }, 700},
+      {"a song clicked",
+       [&] {
+         main->Btn_MainSs->click();
+         ClickRow(songs.Lbx_SsSng, 5);
+       },
+       700},
       {"a song and its second entry clicked",
        [&] {
+         main->Btn_MainSs->click();
          ClickRow(songs.Lbx_SsSng, 5);
          ClickRow(songs.Lbx_SsPstInSng, 1);
        },
        12},
-      {"a preset double-clicked into the song's entry", [&] { DoubleClickRow(songs.Lbx_SsAvPst, 40); }, 40},
+      {"a preset double-clicked into the song's entry",
+       [&] {
+         main->Btn_MainSs->click();
+         DoubleClickRow(songs.Lbx_SsAvPst, 40);
+       },
+       40},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    main->Btn_MainSs->click();
     unit.clearLog();
     WriteSwitchWhile([&] {
       c.select();
