@@ -1,13 +1,18 @@
 // What the user opens while a transfer talks to the unit never holds it: a transfer yields to the
 // window's event loop, and a menu, question, dialog or drag started there would run an event loop
 // of its own, the transfer waiting under it with the unit held. Inside a transfer's yield a
-// right-click opens no menu, a question is refused, and a box shows without waiting; each says so.
+// right-click opens no menu, a question is refused, a list's drag does not start, and a box shows
+// without waiting; each says so.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDrag>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "device/Link.h"
@@ -18,6 +23,8 @@
 #include "pages/switch/Ctn_Sw.h"
 #include "support_ui/Drive.h"
 #include "support_ui/WindowFixture.h"
+#include "widgets/ListBox.h"
+#include "widgets/Widgets.h"
 
 namespace zv::test {
 namespace {
@@ -53,6 +60,25 @@ class DuringATransfer : public WindowFixture {
     time.onPause = nullptr;
     ASSERT_TRUE(done) << "the write never paused with the unit held";
     QCoreApplication::processEvents();  // the event loop's next round, the write's command ended
+  }
+
+  // Drags row `row` of `list` onto row `to` with the mouse (MouseDragRow). A drag the list starts
+  // holds the user for kUserMs, as its event loop would until the drop (the offscreen platform's
+  // drag returns at once). A drag loop that does run is cancelled, so that none outlives the
+  // gesture. True when one ran.
+  bool DragLoopRan(ui::ListBox* list, int row, int to) {
+    int ticks = 0;
+    QTimer watchdog;  // ticks only inside an event loop: within the gesture, only a drag runs one
+    watchdog.setInterval(0);
+    QObject::connect(&watchdog, &QTimer::timeout, [&ticks] {
+      ++ticks;
+      QDrag::cancel();
+    });
+    QObject::connect(list, &ui::ListBox::rowDragStarted, &watchdog, [this] { time.advance(kUserMs); });
+    watchdog.start();
+    MouseDragRow(list, row, to);
+    watchdog.stop();
+    return ticks > 0;
   }
 
   // The presets the unit was told to call up, none of them inside a hold.
@@ -120,18 +146,28 @@ TEST_F(DuringATransfer, APresetSelectedMeanwhileIsRecalledOnceTheWriteHasEnded) 
          ClickRow(presets.Lbx_PstPst, 8);
        },
        8},
-      {"a song clicked", [&] { ClickRow(songs.Lbx_SsSng, 5); }, 700},
+      {"a song clicked",
+       [&] {
+         main->Btn_MainSs->click();
+         ClickRow(songs.Lbx_SsSng, 5);
+       },
+       700},
       {"a song and its second entry clicked",
        [&] {
+         main->Btn_MainSs->click();
          ClickRow(songs.Lbx_SsSng, 5);
          ClickRow(songs.Lbx_SsPstInSng, 1);
        },
        12},
-      {"a preset double-clicked into the song's entry", [&] { DoubleClickRow(songs.Lbx_SsAvPst, 40); }, 40},
+      {"a preset double-clicked into the song's entry",
+       [&] {
+         main->Btn_MainSs->click();
+         DoubleClickRow(songs.Lbx_SsAvPst, 40);
+       },
+       40},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    main->Btn_MainSs->click();
     unit.clearLog();
     WriteSwitchWhile([&] {
       c.select();
@@ -174,6 +210,61 @@ TEST_F(DuringATransfer, ARecallWaitsForTheLastTransferOfTheCommand) {
   EXPECT_EQ(unit.count(RequestKind::WriteHeader), 2u) << "the switch and the page titles";
   EXPECT_EQ(Recalls(), std::vector<std::int64_t>({6}));
   EXPECT_EQ(unit.requests().back().kind, RequestKind::Recall) << "after the write's last request";
+}
+
+// A row dragged on a page's list while a switch write holds the unit starts no drag, whose event
+// loop would hold the write under it until the drop: the list and the records stay as they were,
+// the refusal is said, and the write goes on without a gap. Once the write has ended the same drag
+// starts as ever.
+TEST_F(DuringATransfer, ADragOnAPageListIsRefusedAndTheWriteGoesOn) {
+  Ctn_Pst& presets = PageOf<Ctn_Pst>();
+  Ctn_Ss& songs = PageOf<Ctn_Ss>();
+  struct Case {
+    const char* what;
+    ui::BevelButton* page;
+    ui::ListBox* list;
+  };
+  const Case cases[] = {
+      {"the preset list", main->Btn_MainPst, presets.Lbx_PstPst},
+      {"the song list", main->Btn_MainSs, songs.Lbx_SsSng},
+  };
+  const auto rows = [](const ui::ListBox* list) {
+    QStringList shown;
+    for (int r = 0; r < list->rowCount(); ++r) shown << list->cell(r, 0) + '|' + list->cell(r, 1);
+    return shown;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QStringList before = rows(c.list);
+    const auto image = std::make_unique<DeviceImage>(m().image());
+    QSignalSpy started(c.list, &ui::ListBox::rowDragStarted);
+    const auto dragged = [&started] {
+      QList<int> from;
+      for (const QList<QVariant>& args : std::as_const(started)) from << args.first().toInt();
+      started.clear();
+      return from;
+    };
+    unit.clearLog();
+    bool loop = false;
+    QString said;
+    WriteSwitchWhile([&] {
+      c.page->click();
+      loop = DragLoopRan(c.list, 1, 4);
+      said = main->Status();
+    });
+    EXPECT_FALSE(loop) << "a drag's event loop ran inside the write's yield";
+    EXPECT_EQ(dragged(), QList<int>());
+    EXPECT_EQ(said, "Drag refused during a transfer.");
+    EXPECT_EQ(rows(c.list), before);
+    EXPECT_TRUE(m().image() == *image) << "no record moved";
+    EXPECT_LE(unit.longestGapMs(), kOwnGapMs) << "the write waited on the user";
+    EXPECT_FALSE(unit.held());
+    EXPECT_EQ(main->Status(), "Writing completed.");
+
+    DragLoopRan(c.list, 1, 4);
+    EXPECT_EQ(dragged(), QList<int>({1})) << "the write has ended: the drag starts";
+    EXPECT_EQ(main->Status(), "Writing completed.") << "nothing refused";
+  }
 }
 
 // A box a page shows during the write (a SysEx byte typed wrong on the global page) shows at once

@@ -1,6 +1,6 @@
 #pragma once
-// Acting on controls as the toolkit does: clicks on list rows, a right-click's context menu
-// request, and one tick of a running timer (delivered as the timer's own event, so its timeout
+// Acting on controls as the toolkit does: clicks and drags on list rows, a right-click's context
+// menu request, and one tick of a running timer (delivered as the timer's own event, so its timeout
 // connections run), without waiting in real time.
 
 #include <QAbstractItemView>
@@ -76,6 +76,30 @@ inline void DoubleClickRow(QAbstractItemView* list, int row) {
     QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(viewport, &event);
   }
+}
+
+// A drag of row `row` of a list onto row `to` with the left button, as the platform delivers it:
+// the press on the row, a move of one pixel with the button held, a move past the distance that
+// starts a drag, one onto `to`, then the release there. A drag the list starts runs its own event
+// loop inside the move that starts it. The row is scrolled into view first.
+inline void MouseDragRow(QAbstractItemView* list, int row, int to) {
+  const QModelIndex index = list->model()->index(row, 0);
+  list->scrollTo(index);
+  QWidget* viewport = list->viewport();
+  const QPoint from = list->visualRect(index).center();
+  const QPoint onto = list->visualRect(list->model()->index(to, 0)).center();
+  const int toward = to < row ? -1 : 1;
+  const auto send = [viewport](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  for (const QPoint at :
+       {from + QPoint(0, toward), from + QPoint(0, toward * (QApplication::startDragDistance() + 1)), onto}) {
+    send(QEvent::MouseMove, at, Qt::LeftButton);
+  }
+  send(QEvent::MouseButtonRelease, onto, Qt::NoButton);
 }
 
 // One tick of `timer`; nothing when it is not running.
