@@ -28,10 +28,10 @@ BulkOutcome StoppedAt(int area, std::int64_t record, int chunk) {
   return outcome;
 }
 
-// The request for `chunk` of (area, record) could not be sent; (-1, -1, -1): the hold request.
-BulkOutcome CutAt(int area, std::int64_t record, int chunk) {
+// Stopped at a missing answer, or at a request the session could not send.
+BulkOutcome StoppedIn(const Session& session, int area, std::int64_t record, int chunk) {
   BulkOutcome outcome = StoppedAt(area, record, chunk);
-  outcome.unreachable = true;
+  outcome.unreachable = session.linkLost();
   return outcome;
 }
 
@@ -55,7 +55,7 @@ namespace {
 
 BulkOutcome LoadAll(Session& session, DeviceImage& scratch, const ForceQuitFn& forceQuit,
                     const RecordDoneFn& recordDone) {
-  if (!session.hold()) return session.linkLost() ? CutAt(-1, -1, -1) : StoppedAt(-1, -1, -1);
+  if (!session.hold()) return StoppedIn(session, -1, -1, -1);
   Answer answer{};
   for (int area = 0; area < kAreaCount; ++area) {
     for (std::int64_t record = 0; record <= LastRecord(area); ++record) {
@@ -64,9 +64,7 @@ BulkOutcome LoadAll(Session& session, DeviceImage& scratch, const ForceQuitFn& f
       for (int chunk = 0; chunk <= LastChunk(area); ++chunk) {
         session.time().yield();
         const Report request = chunk == 0 ? RecordReadRequest(area, record) : NextChunkRequest();
-        if (!session.exchangeChunk(request, answer)) {
-          return session.linkLost() ? CutAt(area, record, chunk) : StoppedAt(area, record, chunk);
-        }
+        if (!session.exchangeChunk(request, answer)) return StoppedIn(session, area, record, chunk);
         std::copy_n(answer.begin(), kChunkBytes, target.begin() + chunk * kChunkBytes);
       }
       Notify(recordDone);
@@ -145,8 +143,7 @@ BulkOutcome DumpAll(Session& session, const DeviceImage& image, const DumpPlan& 
                     const RecordDoneFn& recordDone) {
   std::int64_t sent = 0;
   auto stop = [&](int area, std::int64_t record, int chunk) {
-    BulkOutcome outcome = StoppedAt(area, record, chunk);
-    outcome.unreachable = session.linkLost();
+    BulkOutcome outcome = StoppedIn(session, area, record, chunk);
     outcome.recordsSent = sent;
     std::tie(outcome.nextArea, outcome.nextRecord) = NextPlanned(plan, area, record);
     return outcome;

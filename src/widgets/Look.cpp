@@ -11,7 +11,6 @@
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QSet>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
@@ -220,10 +219,7 @@ class FocusFollower : public QObject {
   void Activated(QWindow* window) {
     std::erase_if(order_, [window](const QPointer<QWindow>& w) { return !w || w == window; });
     order_.emplace_back(window);
-    if (watched_.contains(window)) return;
-    watched_.insert(window);
-    connect(window, &QWindow::focusObjectChanged, this, [this] { Follow(); });
-    connect(window, &QObject::destroyed, this, [this, window] { watched_.remove(window); });
+    connect(window, &QWindow::focusObjectChanged, this, &FocusFollower::Follow, Qt::UniqueConnection);
   }
 
   QWindow* KeysWindow() const {
@@ -249,7 +245,6 @@ class FocusFollower : public QObject {
 
   QPointer<FocusRing> ring_;
   std::vector<QPointer<QWindow>> order_;  // windows in the order they were last active
-  QSet<QWindow*> watched_;
 };
 
 }  // namespace

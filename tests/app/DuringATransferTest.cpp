@@ -133,43 +133,36 @@ TEST_F(DuringATransfer, APresetSelectedMeanwhileIsRecalledOnceTheWriteHasEnded) 
   m().DataSng[5][5] = 0x0C;
   Ctn_Pst& presets = PageOf<Ctn_Pst>();
   Ctn_Ss& songs = PageOf<Ctn_Ss>();
+  // Each case shows its page by the page's button, as a user must (the write shows the switch
+  // page), then selects.
   struct Case {
     const char* what;
+    ui::BevelButton* page;
     std::function<void()> select;
     std::int64_t recalled;
   };
   const Case cases[] = {
-      {"two presets clicked in the preset list",
+      {"two presets clicked in the preset list", main->Btn_MainPst,
        [&] {
-         main->Btn_MainPst->click();
          ClickRow(presets.Lbx_PstPst, 3);
          ClickRow(presets.Lbx_PstPst, 8);
        },
        8},
-      {"a song clicked",
+      {"a song clicked", main->Btn_MainSs, [&] { ClickRow(songs.Lbx_SsSng, 5); }, 700},
+      {"a song and its second entry clicked", main->Btn_MainSs,
        [&] {
-         main->Btn_MainSs->click();
-         ClickRow(songs.Lbx_SsSng, 5);
-       },
-       700},
-      {"a song and its second entry clicked",
-       [&] {
-         main->Btn_MainSs->click();
          ClickRow(songs.Lbx_SsSng, 5);
          ClickRow(songs.Lbx_SsPstInSng, 1);
        },
        12},
-      {"a preset double-clicked into the song's entry",
-       [&] {
-         main->Btn_MainSs->click();
-         DoubleClickRow(songs.Lbx_SsAvPst, 40);
-       },
-       40},
+      {"a preset double-clicked into the song's entry", main->Btn_MainSs,
+       [&] { DoubleClickRow(songs.Lbx_SsAvPst, 40); }, 40},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     unit.clearLog();
     WriteSwitchWhile([&] {
+      c.page->click();
       c.select();
       EXPECT_EQ(unit.count(RequestKind::Recall), 0u) << "nothing goes to the unit inside the write's hold";
     });
